@@ -1,0 +1,59 @@
+#include "corvane/regex_matcher_instance.h"
+
+#include <string>
+
+#include "vantle/data/data.h"
+
+namespace {
+
+// Reads a member as the protocol's text: absent or null is the empty text, a
+// boolean "true" or "false", a string its bytes. Numbers, arrays and objects are
+// outside the protocol: false, and the message gets no reply.
+bool ReadText(const Json::Value& value, std::string* text) {
+  switch (value.type()) {
+    case Json::nullValue:
+    case Json::stringValue:
+    case Json::booleanValue:
+      *text = value.asString();
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+RegexMatcherInstance::RegexMatcherInstance(PP_Instance instance) : pp::Instance(instance) {
+  Vantle::LoadSignatures(signatures_);
+  Vantle::LoadTags(tags_);
+}
+
+RegexMatcherInstance::~RegexMatcherInstance() {
+  for (auto& entry : tags_) delete entry.second;
+  for (Vantle::Signature* signature : signatures_) delete signature;
+}
+
+void RegexMatcherInstance::HandleMessage(const pp::Var& var_message) {
+  Json::Value incoming;
+  reader_.parse(var_message.AsString(), incoming, true);
+  if (incoming.isNull()) incoming = Json::Value(Json::objectValue);
+  if (!incoming.isObject()) return;
+
+  std::string message_type;
+  if (!ReadText(incoming.get("type", Json::Value()), &message_type)) return;
+  if (message_type == "match") {
+    MatchUrl(incoming);
+  } else if (message_type == "parse") {
+    ParseTagRequest(incoming);
+  }
+}
+
+void RegexMatcherInstance::MatchUrl(const Json::Value& url_data) {
+  std::string url;
+  if (!ReadText(url_data.get("url", Json::Value()), &url)) return;
+  if (!Vantle::RequestIsTag(signatures_, url)) return;
+  Json::Value response = url_data;
+  PostMessage(pp::Var(writer_.write(response)));
+}
+
+void RegexMatcherInstance::ParseTagRequest(const Json::Value& tag_data) { (void)tag_data; }

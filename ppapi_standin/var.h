@@ -1,0 +1,22 @@
+// A message value. The protocol exchanges text messages only, so a Var holds text.
+#ifndef PPAPI_STANDIN_VAR_H_
+#define PPAPI_STANDIN_VAR_H_
+
+#include <string>
+
+namespace pp {
+
+class Var {
+ public:
+  Var() = default;
+  explicit Var(const std::string& text) : text_(text) {}
+
+  std::string AsString() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+}  // namespace pp
+
+#endif  // PPAPI_STANDIN_VAR_H_
