@@ -56,4 +56,48 @@ void RegexMatcherInstance::MatchUrl(const Json::Value& url_data) {
   PostMessage(pp::Var(writer_.write(response)));
 }
 
-void RegexMatcherInstance::ParseTagRequest(const Json::Value& tag_data) { (void)tag_data; }
+void RegexMatcherInstance::ParseTagRequest(const Json::Value& tag_data) {
+  std::string url;
+  if (!ReadText(tag_data.get("url", Json::Value()), &url)) return;
+  std::pair<bool, Vantle::Signature*> match = Vantle::GetMatchingSignature(signatures_, url);
+  if (!match.first) return;
+  auto found = tags_.find(match.second->tag_id());
+  if (found == tags_.end() || found->second == nullptr) return;
+  Vantle::Tag* tag = found->second;
+  std::string body;
+  if (!ReadText(tag_data.get("requestBody", Json::Value()), &body)) return;
+
+  std::vector<Vantle::VariableSection> sections =
+      Vantle::GetVariableData(std::make_pair(url, body), match.second, tag);
+
+  Json::Value response = tag_data;
+  response["tag"] = match.second->tag_id();
+  response["name"] = tag->name;
+  response["category"] = tag->category;
+
+  std::string account;
+  std::map<std::string, std::string> mapped_accounts;
+  for (const Vantle::VariableSection& section : sections) {
+    if (section.name == "account_name") {
+      auto entry = section.variables.find("account");
+      if (entry != section.variables.end()) account = entry->second;
+      continue;
+    }
+    if (section.IsAccount())
+      mapped_accounts.insert(section.variables.begin(), section.variables.end());
+    Json::Value& listed = response["variables"];
+    if (listed.isNull()) listed = Json::Value(Json::arrayValue);
+    if (!listed.isArray()) return;  // outside the protocol: no reply
+    listed.append(section.AsJson());
+  }
+
+  if (!account.empty()) {
+    response["account"] = account;
+  } else {
+    static const re2::RE2 kAccountLabel("Account.*");
+    for (const auto& entry : mapped_accounts) {
+      if (re2::RE2::FullMatch(entry.first, kAccountLabel)) response["account"] = entry.second;
+    }
+  }
+  PostMessage(pp::Var(writer_.write(response)));
+}

@@ -98,4 +98,78 @@ bool RequestIsTag(const std::vector<Signature*>& sigs, const std::string& url) {
   return GetMatchingSignature(sigs, url).first;
 }
 
+std::vector<VariableSection> GetVariableData(
+    const std::pair<std::string, std::string>& request_info, Signature* signature, Tag* tag) {
+  std::vector<std::string> var_groups;
+  std::vector<std::string> group_names;
+  if (signature == nullptr || tag == nullptr) return {};
+  var_groups = signature->ExtractGroups(request_info.first);
+  group_names = signature->groups();
+  std::string delimiter_text = signature->variable_delimiter();
+  if (delimiter_text.empty()) return {};
+
+  re2::RE2 delimiter(delimiter_text);
+  typedef std::map<std::string, VariableSection> SectionsBuilder;
+  SectionsBuilder builder;
+  auto file = [&builder](const std::string& section, const std::string& key,
+                         const std::string& value) {
+    VariableSection& target = builder[section];
+    target.name = section;
+    target.variables[key] = value;
+  };
+
+  if (!request_info.second.empty()) {
+    var_groups.push_back(request_info.second);
+    group_names.push_back("variables");
+  }
+
+  for (std::size_t i = 0; i < var_groups.size(); ++i) {
+    const std::string& vars_in_group = var_groups[i];
+    // A text without a name of its own is filed like an unnamed group.
+    std::string group_name = i < group_names.size() ? group_names[i] : std::string();
+    StringToLower(group_name);
+    if (group_name == "account") {
+      file("account_name", "account", vars_in_group);
+      continue;
+    }
+    std::vector<std::string> pairs = SplitGroupIntoPairs(vars_in_group, delimiter);
+    for (const std::string& item : pairs) {
+      std::pair<std::string, std::string> kv_pair = SplitKeyValuePair(item);
+      std::string display_key = kv_pair.first;
+      auto known = tag->variables.find(kv_pair.first);
+      if (known != tag->variables.end() && known->second != nullptr) {
+        Variable var = *known->second;
+        display_key = var.FullName();
+        group_name = var.section;
+      }
+      if (group_name.empty() || group_name == "variables") group_name = "Variables";
+      file(group_name, display_key, kv_pair.second);
+    }
+  }
+
+  std::vector<VariableSection> sections;
+  sections.reserve(builder.size());
+  for (const auto& entry : builder) sections.push_back(entry.second);
+  return sections;
+}
+
+std::vector<std::string> SplitGroupIntoPairs(const std::string& group, const re2::RE2& delimiter) {
+  if (!delimiter.pattern().empty() && re2::RE2::PartialMatch(group, delimiter)) {
+    return split(group, delimiter.pattern());
+  }
+  return std::vector<std::string>(1, group);
+}
+
+std::pair<std::string, std::string> SplitKeyValuePair(const std::string& kv_pair) {
+  if (kv_pair.find('=') == std::string::npos) return {kv_pair, std::string()};
+  std::vector<std::string> split_values = split(kv_pair, "=");
+  return {split_values[0], split_values[1]};
+}
+
+void StringToLower(std::string& str) {
+  for (char& c : str) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+}
+
 }  // namespace Vantle

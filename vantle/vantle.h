@@ -83,6 +83,21 @@ std::pair<bool, Signature*> GetMatchingSignature(const std::vector<Signature*>& 
                                                  const std::string& url);
 bool RequestIsTag(const std::vector<Signature*>& sigs, const std::string& url);
 
+// Decodes a matched request (first the URL, second the body) into sections in
+// byte order of title, as the signature's groups and the tag's known variables
+// direct. Empty when the signature's delimiter is empty.
+std::vector<VariableSection> GetVariableData(
+    const std::pair<std::string, std::string>& request_info, Signature* signature, Tag* tag);
+
+// Cuts a text into items at the delimiter's text; the whole text when it does not match.
+std::vector<std::string> SplitGroupIntoPairs(const std::string& group, const re2::RE2& delimiter);
+
+// Cuts an item into key and value at its first two "=".
+std::pair<std::string, std::string> SplitKeyValuePair(const std::string& kv_pair);
+
+// Lower-cases the ASCII letters of `str` in place.
+void StringToLower(std::string& str);
+
 }  // namespace Vantle
 
 #endif  // VANTLE_VANTLE_H_
