@@ -9,9 +9,16 @@ namespace Vantle {
 namespace data {
 namespace {
 
+// One variable a line, short tables included.
+// clang-format off
 const KnownVariable kAolAdvertising[] = {
-    Section("Account"),  Var("pid", "Account"), Section(""),
-    Var("v", "Version"), Var("ps", "Channel"),  Var("placementId", "Campaign"),
+    Section("Account"),
+    Var("pid", "Account"),
+
+    Section(""),
+    Var("v", "Version"),
+    Var("ps", "Channel"),
+    Var("placementId", "Campaign"),
 };
 
 const KnownVariable kAtInternetXiti[] = {
@@ -20,6 +27,7 @@ const KnownVariable kAtInternetXiti[] = {
     Var("hb", "HBX Account"),
     Var("s2", "Site Id 2"),
     Var("vtag", "Version"),
+
     Section("Page Information"),
     Var("bn", "Browser"),
     Var("ac", "Visitor Category"),
@@ -37,12 +45,15 @@ const KnownVariable kAtInternetXiti[] = {
     Var("r", "Resolution"),
     Var("re", "Resolution"),
     Var("ref", "Referrer"),
+
     Section("Product Information"),
     Var("brand", "Product Brand"),
     Var("category", "Product Category"),
     Var("price", "Price"),
+
     Section("Custom Variables"),
     Run("c", 1, 4, "Custom "),
+
     Section("Campaign Information"),
     Var("cmp", "Campaign Id"),
     Var("cp", "Campaign Id"),
@@ -50,6 +61,7 @@ const KnownVariable kAtInternetXiti[] = {
     Var("dcmpre", "Dynamic Campaign Expiration"),
     Var("gn", "Campaign Conversion"),
     Var("gp", "Campaign Goal"),
+
     Section("Ecommerce"),
     Var("dl", "Shipping Type"),
     Var("dsc", "Order Rebate"),
@@ -67,10 +79,13 @@ const KnownVariable kAtInternetXiti[] = {
     Var("roimt", "Order Total"),
     Var("st", "Order Status"),
     Var("tax", "Order Tax"),
+
     Section("Search"),
     Var("mc", "Search Term"),
+
     Section("Events"),
     Var("pv", "Product View"),
+
     Section("A/B Testing"),
     Var("tl", "Test Name"),
     Var("tv", "Test Version"),
@@ -109,36 +124,70 @@ const KnownVariable kChartbeat[] = {
 };
 
 const KnownVariable kComScore[] = {
-    Section("Account"),           Var("c2", "Account"),      Var("cv", "Version"),
-    Section("Page Information"),  Var("c4", "Provided URL"), Var("c5", "Content Genre"),
-    Var("c6", "Content Package"), Var("c15", "Segment ID"),  Var("c7", "Page URL"),
-    Var("c8", "Page Title"),      Var("c9", "Referrer"),
+    Section("Account"),
+    Var("c2", "Account"),
+    Var("cv", "Version"),
+
+    Section("Page Information"),
+    Var("c4", "Provided URL"),
+    Var("c5", "Content Genre"),
+    Var("c6", "Content Package"),
+    Var("c15", "Segment ID"),
+    Var("c7", "Page URL"),
+    Var("c8", "Page Title"),
+    Var("c9", "Referrer"),
 };
 
 const KnownVariable kComScoreDigitalAnalytix[] = {
-    Section("Account"),          Var("name", "Account"),
-    Section("Page Information"), Var("ns_c", "Encoding"),
-    Var("lang", "Language"),     Var("ns_referrer", "Referring URL"),
-    Var("ns_ti", "Page Title"),  Var("ns_jspageurl", "Page URL"),
+    Section("Account"),
+    Var("name", "Account"),
+
+    Section("Page Information"),
+    Var("ns_c", "Encoding"),
+    Var("lang", "Language"),
+    Var("ns_referrer", "Referring URL"),
+    Var("ns_ti", "Page Title"),
+    Var("ns_jspageurl", "Page URL"),
 };
 
 const KnownVariable kComScoreVideoMetrix[] = {
-    Section(""),           Var("c1", "Tag Type"), Var("c2", "Distributor"),
-    Var("c3", "Producer"), Var("c4", "Location"), Var("c5", "Content Type"),
-    Var("c6", "Title"),    Var("c10", "Segment"), Var("cv", "Version"),
+    Section(""),
+    Var("c1", "Tag Type"),
+    Var("c2", "Distributor"),
+    Var("c3", "Producer"),
+    Var("c4", "Location"),
+    Var("c5", "Content Type"),
+    Var("c6", "Title"),
+    Var("c10", "Segment"),
+    Var("cv", "Version"),
 };
 
 const KnownVariable kCrowdScience[] = {
-    Section("Account"),     Var("id", "Account"), Section("Page Information"),
-    Var("url", "URL"),      Var("vn", "Version"), Section("Browser Information"),
+    Section("Account"),
+    Var("id", "Account"),
+
+    Section("Page Information"),
+    Var("url", "URL"),
+    Var("vn", "Version"),
+
+    Section("Browser Information"),
     Var("u", "User Agent"),
 };
 
 const KnownVariable kDartFloodlight[] = {
-    Section("Account"),        Var("src", "Account"),    Var("sig", "Account"),
-    Var("account", "Account"), Var("client", "Account"), Section(""),
-    Var("ad", "Pagename"),     Var("boom", "Campaign"),  Var("kw", "Keyword(s)"),
-    Var("sz", "Browser Size"), Var("qty", "Quantity"),   Var("cost", "Revenue"),
+    Section("Account"),
+    Var("src", "Account"),
+    Var("sig", "Account"),
+    Var("account", "Account"),
+    Var("client", "Account"),
+
+    Section(""),
+    Var("ad", "Pagename"),
+    Var("boom", "Campaign"),
+    Var("kw", "Keyword(s)"),
+    Var("sz", "Browser Size"),
+    Var("qty", "Quantity"),
+    Var("cost", "Revenue"),
 };
 
 const KnownVariable kDfpSmallBusiness[] = {
@@ -150,6 +199,7 @@ const KnownVariable kDfpSmallBusiness[] = {
 const KnownVariable kEffectiveMeasure[] = {
     Section("Account"),
     Var("version", ""),
+
     Section(""),
     Var("rnd", ""),
 };
@@ -166,8 +216,12 @@ const KnownVariable kEnsighten[] = {
 };
 
 const KnownVariable kEnsightenError[] = {
-    Section("Variables"),    Var("lnn", "Error Line Number"), Var("fn", "Error Filename"),
-    Var("cid", "Client ID"), Var("rid", "Rule ID"),           Var("msg", "Error Text"),
+    Section("Variables"),
+    Var("lnn", "Error Line Number"),
+    Var("fn", "Error Filename"),
+    Var("cid", "Client ID"),
+    Var("rid", "Rule ID"),
+    Var("msg", "Error Text"),
 };
 
 const KnownVariable kEnsightenPageRules[] = {
@@ -178,6 +232,7 @@ const KnownVariable kEnsightenPageRules[] = {
 const KnownVariable kETracker[] = {
     Section("Account"),
     Var("et", "Account"),
+
     Section(""),
     Var("v", "Version"),
 };
@@ -203,6 +258,8 @@ const KnownVariable kGoogleAdwords[] = {
     Section("Account"),
     Var("account", "Account"),
 };
+
+// clang-format on
 
 }  // namespace
 

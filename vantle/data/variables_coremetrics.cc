@@ -9,14 +9,17 @@ const KnownVariable kIbmCoremetrics[] = {
     Section("Account"),
     Var("ci", "Account"),
     Var("vn1", "Version"),
+
     Section("Page Information"),
     Var("pi", "Page ID"),
     Var("cg", "Category ID"),
     Var("pc", "Page Count"),
     Var("rf", "Referring URL"),
     Var("rnd", "Unique Id"),
+
     Section("Events"),
     Var("utme", "Events"),
+
     Section("Ecommerce"),
     Var("ba1", "Mailing Address"),
     Var("ba2", "ba2"),
@@ -37,14 +40,17 @@ const KnownVariable kIbmCoremetrics[] = {
     Var("sy", "Country"),
     Var("sz", "Zipcode"),
     Var("zp", "Zip"),
+
     Section("Product Information"),
     Var("cn", "Product Name"),
     Var("mf", "Manufacturer"),
     Var("pa", "Product Name"),
     Var("pm", "Product Name"),
     Var("sc", "Product Category"),
+
     Section("Search"),
     Var("se", "Search Word"),
+
     Section(""),
     Run("ps", 1, 15, "Professional Services "),
     Run("or", 1, 15, "Order Extra "),

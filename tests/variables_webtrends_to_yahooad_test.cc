@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "vantle/data/data.h"
+#include "vantle/vantle.h"
+
+namespace {
+
+class KnownVariablesWebtrendsToYahooAd : public ::testing::Test {
+ protected:
+  void SetUp() override { Vantle::LoadTags(tags_); }
+  void TearDown() override {
+    for (auto& entry : tags_) delete entry.second;
+  }
+
+  // The tag under `id`, or null (with a failure) when the table lacks it.
+  const Vantle::Tag* TagOf(int id) {
+    auto found = tags_.find(id);
+    if (found == tags_.end()) {
+      ADD_FAILURE() << "no tag " << id;
+      return nullptr;
+    }
+    return found->second;
+  }
+
+  std::map<int, Vantle::Tag*> tags_;
+};
+
+TEST_F(KnownVariablesWebtrendsToYahooAd, EachTagHoldsItsCountUnderItsOwnKeys) {
+  const std::map<int, std::size_t> expected = {
+      {6, 189}, {36, 1}, {67, 0}, {60, 1}, {23, 1}, {22, 2},
+  };
+  for (const auto& [id, count] : expected) {
+    const Vantle::Tag* tag = TagOf(id);
+    if (tag == nullptr) continue;
+    EXPECT_EQ(tag->variables.size(), count) << "tag " << id;
+    for (const auto& [key, variable] : tag->variables) {
+      ASSERT_NE(variable, nullptr) << "tag " << id << " key " << key;
+      EXPECT_EQ(variable->name, key) << "tag " << id;
+    }
+  }
+}
+
+TEST_F(KnownVariablesWebtrendsToYahooAd, WebtrendsFillsItsFourteenSections) {
+  const Vantle::Tag* tag = TagOf(6);
+  if (tag == nullptr) return;
+  std::map<std::string, int> per_section;
+  for (const auto& entry : tag->variables) ++per_section[entry.second->section];
+  const std::map<std::string, int> expected = {
+      {"Account", 3},
+      {"Page Information", 13},
+      {"Visitor Information", 10},
+      {"Browser Information", 17},
+      {"Warehouse Visitor Information", 2},
+      {"Campaign Information", 63},
+      {"", 20},
+      {"Events", 7},
+      {"Ecommerce", 24},
+      {"Visit Information", 1},
+      {"Search", 2},
+      {"Media", 12},
+      {"A/B Testing", 1},
+      {"Session", 14},
+  };
+  EXPECT_EQ(per_section, expected);
+}
+
+TEST_F(KnownVariablesWebtrendsToYahooAd, SpotChecksOfLabelsAndSections) {
+  struct Case {
+    int tag;
+    const char* key;
+    const char* label;
+    const char* section;
+  } cases[] = {
+      {6, "WT.tv", "Version", "Account"},
+      {6, "WT.ti", "Pagename", "Page Information"},
+      {6, "WT.ssl", "SSL?", "Page Information"},
+      {6, "WT.seg_1", "Segment 1", "Visitor Information"},
+      {6, "WT.seg_4", "Segment 4", "Visitor Information"},
+      {6, "WT.em", "Escape/URI", "Browser Information"},
+      {6, "WT.mle", "Meta-language Encoding", "Browser Information"},
+      {6, "WT.hdr.HTTPHeader", "HTTP Header Value", "Browser Information"},
+      {6, "WT.dcsvid", "Visitor ID", "Warehouse Visitor Information"},
+      {6, "WT.mc_id", "Campaign", "Campaign Information"},
+      {6, "WT.va.rac_cr", "Campaign Creative", "Campaign Information"},
+      {6, "WT.va.rac_ct", "Campaign Creative", "Campaign Information"},
+      {6, "WT.vhseg_1", "Visitor Segment 1 Result", "Campaign Information"},
+      {6, "WT.vhseg_4", "Visitor Segment 4 Result", "Campaign Information"},
+      {6, "WT.pn_sku", "SKU", ""},
+      {6, "WT.dm", "Device Model", ""},
+      {6, "WT.si_x", "Step #", "Ecommerce"},
+      {6, "WT.vr_brws", "Buyer/Non-Buyer", "Ecommerce"},
+      {6, "WT.vr_by", "Buyer/Repeat-Buyer", "Ecommerce"},
+      {6, "WT.vr.bt_d", "First Purchase Day", "Ecommerce"},
+      {6, "WT.srch", "Search Engine Type", "Visit Information"},
+      {6, "WT.test_v", "Test Variant", "A/B Testing"},
+      {6, "WT.vt_f_tlh", "Visitor - Last Visit (Express)", "Session"},
+      {6, "WT.vt_f_s", "Express Analysis & Webtrends Visitor Data Mart", "Session"},
+      {6, "WT.vt_a_s", "Account Rollup Data Sources", "Session"},
+      {36, "account", "Account", "Account"},
+      {60, "alias", "Account", "Account"},
+      {23, "a", "Account", "Account"},
+      {22, "f", "Account", "Account"},
+      {22, "p", "Pagename", "Variables"},
+  };
+  for (const Case& c : cases) {
+    const Vantle::Tag* tag = TagOf(c.tag);
+    if (tag == nullptr) continue;
+    auto found = tag->variables.find(c.key);
+    if (found == tag->variables.end()) {
+      ADD_FAILURE() << "tag " << c.tag << " lacks " << c.key;
+      continue;
+    }
+    EXPECT_EQ(found->second->description, c.label) << "tag " << c.tag << " key " << c.key;
+    EXPECT_EQ(found->second->section, c.section) << "tag " << c.tag << " key " << c.key;
+  }
+}
+
+TEST_F(KnownVariablesWebtrendsToYahooAd, KeysMatchOnlyWhole) {
+  const Vantle::Tag* tag = TagOf(6);
+  if (tag == nullptr) return;
+  for (const char* key : {"wt.ti", "WT.TI", "WT.hdr", "HTTPHeader", "WT.vr.brws", "WT.vr.by",
+                          "WT.seg_0", "WT.seg_5", "WT.seg_01", "WT.vhseg_0", "WT.vhseg_5"}) {
+    EXPECT_EQ(tag->variables.count(key), 0u) << key;
+  }
+}
+
+// Only a variable of section "Account" whose label starts with "Account" can give a parse
+// reply its account.
+TEST_F(KnownVariablesWebtrendsToYahooAd, AccountIsSuppliedOnlyByAccountLabelledKeys) {
+  std::set<std::pair<int, std::string>> suppliers;
+  for (int id : {6, 36, 60, 23, 22}) {
+    const Vantle::Tag* tag = TagOf(id);
+    if (tag == nullptr) continue;
+    for (const auto& [key, variable] : tag->variables) {
+      if (variable->section == "Account" && variable->description.rfind("Account", 0) == 0) {
+        suppliers.insert({id, key});
+      }
+    }
+  }
+  const std::set<std::pair<int, std::string>> expected = {
+      {6, "account"}, {6, "bid"}, {36, "account"}, {60, "alias"}, {23, "a"}, {22, "f"},
+  };
+  EXPECT_EQ(suppliers, expected);
+}
+
+}  // namespace
