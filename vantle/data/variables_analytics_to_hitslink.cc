@@ -7,6 +7,8 @@ namespace Vantle {
 namespace data {
 namespace {
 
+// One variable a line, short tables included.
+// clang-format off
 const KnownVariable kGoogleAnalytics[] = {
     Section("Account"),
     Var("utmac", "Account"),
@@ -162,6 +164,7 @@ const KnownVariable kHitsLink[] = {
     Var("s", "Server"),
     Var("mvk", "Events"),
 };
+// clang-format on
 
 }  // namespace
 

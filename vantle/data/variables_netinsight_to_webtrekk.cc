@@ -10,6 +10,8 @@ namespace Vantle {
 namespace data {
 namespace {
 
+// One variable a line, short tables included.
+// clang-format off
 const KnownVariable kIbmUnicaNetInsight[] = {
     Section("Page Information"),
     Var("ts", "Time Stamp"),
@@ -360,6 +362,7 @@ const KnownVariable kWebtraxs[] = {
     Section("Account"),
     Var("id", "Account"),
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,0 +1,395 @@
+// Checks the built-in tag table: every tag's name, category and number of known
+// variables, the catalogue-wide totals, and the known variables of the tags from
+// 24/7 Open AdStream to Anametrix.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "vantle/data/data.h"
+#include "vantle/vantle.h"
+
+namespace {
+
+class TagTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Vantle::LoadTags(tags_); }
+  void TearDown() override {
+    for (auto& entry : tags_) delete entry.second;
+  }
+
+  // The tag under `tag_id`, or null when the table has none.
+  const Vantle::Tag* TagAt(int tag_id) const {
+    auto found = tags_.find(tag_id);
+    return found == tags_.end() ? nullptr : found->second;
+  }
+
+  // Number of known variables of `tag_id` in each section.
+  std::map<std::string, int> SectionCounts(int tag_id) const {
+    std::map<std::string, int> counts;
+    if (const Vantle::Tag* tag = TagAt(tag_id)) {
+      for (const auto& entry : tag->variables) ++counts[entry.second->section];
+    }
+    return counts;
+  }
+
+  std::map<int, Vantle::Tag*> tags_;
+};
+
+struct TagRow {
+  int tag_id;
+  const char* name;
+  const char* category;
+  int known_variables;
+};
+
+TEST_F(TagTableTest, TagTableHoldsEveryRow) {
+  const TagRow kRows[] = {
+      {118, "24/7 Open AdStream", "Advertising", 2},
+      {112, "AddThis", "Social", 0},
+      {72, "Adform", "Advertising", 1},
+      {1, "Adobe SiteCatalyst", "Analytics", 216},
+      {113, "Adobe TagManager", "Tag Management", 2},
+      {24, "Adobe Test & Target", "Multivariate Testing", 2},
+      {125, "Adometry Conversion", "Analytics", 6},
+      {124, "Adometry Landing Page", "Analytics", 0},
+      {47, "AKQA SearchRev", "Advertising", 0},
+      {116, "Anametrix", "Analytics", 166},
+      {21, "AOL Advertising", "Advertising", 4},
+      {7, "AT Internet - Xiti", "Analytics", 53},
+      {34, "Atlas", "Advertising", 0},
+      {26, "Bing Ads", "Advertising", 0},
+      {55, "Bizo", "Advertising", 1},
+      {45, "BrightTag", "Tag Management", 1},
+      {115, "C3 Metrics", "Analytics", 1},
+      {49, "Channel Intelligence TrueTag", "eCommerce", 2},
+      {50, "Channel Intelligence TrueTag Error", "eCommerce", 1},
+      {114, "Chartbeat", "Analytics", 2},
+      {79, "ClickTale", "Multivariate Testing", 0},
+      {13, "comScore", "Analytics", 9},
+      {68, "comScore Digital Analytix", "Analytics", 6},
+      {40, "comScore Video Metrix", "Video Measurement", 8},
+      {59, "Crowd Science", "Voice of Consumer", 4},
+      {15, "DART Floodlight", "Advertising", 10},
+      {111, "Delicious", "Social", 0},
+      {57, "DFP Small Business", "Advertising", 2},
+      {69, "Econda", "eCommerce", 0},
+      {41, "Effective Measure", "Analytics", 2},
+      {56, "Eloqua", "Lead Tracking", 2},
+      {42, "Ensighten", "Tag Management", 1},
+      {43, "Ensighten Error", "Tag Management", 5},
+      {44, "Ensighten Page Rules", "Tag Management", 1},
+      {64, "eTracker", "Analytics", 2},
+      {3, "Fabric", "Analytics", 2},
+      {91, "Facebook Comments", "Social", 0},
+      {98, "Facebook Facepile", "Social", 0},
+      {92, "Facebook Feed", "Social", 0},
+      {95, "Facebook Like Box", "Social", 0},
+      {88, "Facebook Like Button", "Social", 0},
+      {96, "Facebook Login", "Social", 0},
+      {94, "Facebook Recommendations Bar", "Social", 0},
+      {93, "Facebook Recommendations Box", "Social", 0},
+      {97, "Facebook Registration", "Social", 0},
+      {89, "Facebook Send", "Social", 0},
+      {90, "Facebook Subscribe", "Social", 0},
+      {61, "Foresee", "Voice of Consumer", 0},
+      {62, "Foresee Event", "Voice of Consumer", 1},
+      {39, "FreeWheel", "Video Measurement", 0},
+      {128, "Gigya", "Social", 2},
+      {25, "Google Adsense", "Advertising", 0},
+      {16, "Google Adwords", "Advertising", 1},
+      {4, "Google Analytics", "Analytics", 50},
+      {99, "Google Plus", "Social", 0},
+      {18, "Google Tag Manager", "Tag Management", 1},
+      {119, "Google Universal Analytics", "Analytics", 13},
+      {17, "Google Website Optimizer", "Multivariate Testing", 0},
+      {2, "HBX", "Analytics", 54},
+      {9, "HitsLink", "Analytics", 3},
+      {5, "IBM Coremetrics", "Analytics", 271},
+      {8, "IBM Unica NetInsight", "Analytics", 34},
+      {20, "iCrossing CMP", "Advertising", 8},
+      {80, "iCrossing I2A", "Analytics", 9},
+      {65, "Ignition One", "Analytics", 1},
+      {70, "Infinity Call Tracking", "Lead Tracking", 1},
+      {83, "Ionic Media iFrame", "Tag Management", 0},
+      {127, "iPerceptions", "Voice of Consumer", 0},
+      {126, "iPerceptions Event", "Voice of Consumer", 0},
+      {78, "KISS Metrics", "Analytics", 1},
+      {105, "LinkedIn", "Social", 0},
+      {52, "Marin", "Advertising", 4},
+      {81, "Marketo", "Lead Tracking", 12},
+      {33, "MediaMind", "Advertising", 0},
+      {48, "Merkle", "Analytics", 1},
+      {86, "Metriweb", "Analytics", 14},
+      {75, "Mongoose Metrics", "Lead Tracking", 1},
+      {29, "NielsenOnline - Ad", "Advertising", 1},
+      {12, "NielsenOnline - Hybrid", "Analytics", 13},
+      {31, "NielsenOnline - Standard", "Analytics", 25},
+      {30, "NielsenOnline - Video", "Video Measurement", 1},
+      {10, "OneStat", "Analytics", 6},
+      {87, "OpinionLab", "Lead Tracking", 0},
+      {63, "Optimizely", "Multivariate Testing", 6},
+      {11, "Quantcast", "Analytics", 6},
+      {73, "Qubit OpenTag", "Tag Management", 2},
+      {74, "Qubit Statistics", "Tag Management", 2},
+      {108, "Reddit", "Social", 0},
+      {117, "RichRelevance", "eCommerce", 0},
+      {71, "Satellite", "Tag Management", 0},
+      {106, "ShareThis", "Social", 0},
+      {107, "StumbleUpon", "Social", 0},
+      {84, "SuperTag Container", "Tag Management", 1},
+      {66, "Supertag Tracking", "Tag Management", 12},
+      {121, "Tag Commander", "Tag Management", 1},
+      {51, "Tagman", "Tag Management", 4},
+      {58, "Tealium IQ", "Tag Management", 1},
+      {32, "TouchClarity", "Analytics", 0},
+      {109, "Tumblr Follow", "Social", 0},
+      {110, "Tumblr Share", "Social", 0},
+      {77, "Turn", "Analytics", 0},
+      {104, "Twitter Embedded Tweet", "Social", 0},
+      {103, "Twitter Follow Button", "Social", 0},
+      {100, "Twitter Timeline", "Social", 0},
+      {101, "Twitter Tweet Box", "Social", 0},
+      {102, "Twitter Tweet Button", "Social", 0},
+      {38, "Unica IMOD", "Analytics", 4},
+      {14, "Visual Website Optimizer", "Multivariate Testing", 1},
+      {120, "Webtraxs", "Analytics", 9},
+      {82, "Webtrekk Q3", "Analytics", 0},
+      {6, "Webtrends", "Analytics", 189},
+      {36, "Webtrends Optimize Active", "Multivariate Testing", 1},
+      {67, "Webtrends Optimize Setup", "Multivariate Testing", 0},
+      {60, "Woopra", "Analytics", 1},
+      {23, "Yahoo! Web Analytics", "Analytics", 1},
+      {22, "YahooAd", "Advertising", 2},
+  };
+  EXPECT_EQ(tags_.size(), sizeof kRows / sizeof kRows[0]);
+  for (const TagRow& row : kRows) {
+    SCOPED_TRACE(row.tag_id);
+    const Vantle::Tag* tag = TagAt(row.tag_id);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->name, row.name);
+    EXPECT_EQ(tag->category, row.category);
+    EXPECT_EQ(tag->variables.size(), static_cast<std::size_t>(row.known_variables));
+  }
+}
+
+TEST_F(TagTableTest, TagTableIdsLeaveTwelveUnused) {
+  const std::set<int> kUnused = {19, 27, 28, 35, 37, 46, 53, 54, 76, 85, 122, 123};
+  ASSERT_FALSE(tags_.empty());
+  EXPECT_EQ(tags_.begin()->first, 1);
+  EXPECT_EQ(tags_.rbegin()->first, 128);
+  for (int id = 1; id <= 128; ++id) {
+    EXPECT_EQ(tags_.count(id), kUnused.count(id) ? 0u : 1u) << "tag id " << id;
+  }
+}
+
+TEST_F(TagTableTest, TagTableTotals) {
+  std::size_t variables = 0;
+  int tags_with_variables = 0;
+  std::set<std::string> names;
+  for (const auto& entry : tags_) {
+    variables += entry.second->variables.size();
+    if (!entry.second->variables.empty()) ++tags_with_variables;
+    names.insert(entry.second->name);
+    for (const auto& variable : entry.second->variables) {
+      EXPECT_EQ(variable.first, variable.second->name) << "tag " << entry.first;
+    }
+  }
+  EXPECT_EQ(variables, 1285u);
+  EXPECT_EQ(tags_with_variables, 70);
+  EXPECT_EQ(names.size(), tags_.size()) << "two tags share a name";
+}
+
+TEST_F(TagTableTest, TagTableCategoryCounts) {
+  const std::map<std::string, int> kExpected = {
+      {"Analytics", 35},           {"Social", 26},
+      {"Advertising", 16},         {"Tag Management", 15},
+      {"Multivariate Testing", 7}, {"Lead Tracking", 5},
+      {"Voice of Consumer", 5},    {"eCommerce", 4},
+      {"Video Measurement", 3},
+  };
+  std::map<std::string, int> counts;
+  for (const auto& entry : tags_) ++counts[entry.second->category];
+  EXPECT_EQ(counts, kExpected);
+}
+
+// Per section title: how many known variables carry it and in how many tags.
+TEST_F(TagTableTest, TagTableSectionTitles) {
+  const std::map<std::string, std::pair<int, int>> kExpected = {
+      {"", {316, 12}},
+      {"Page Information", {238, 23}},
+      {"Campaign Information", {138, 11}},
+      {"Account", {89, 61}},
+      {"Ecommerce", {84, 6}},
+      {"Evar", {78, 1}},
+      {"Props", {76, 2}},
+      {"Browser Information", {68, 9}},
+      {"Session", {37, 7}},
+      {"Variables", {32, 9}},
+      {"Media", {24, 2}},
+      {"Path Tracking", {22, 1}},
+      {"Visitor Information", {22, 2}},
+      {"Events", {20, 6}},
+      {"Product Information", {16, 3}},
+      {"Downloads", {11, 1}},
+      {"Custom Variables", {4, 1}},
+      {"Search", {4, 3}},
+      {"A/B Testing", {3, 2}},
+      {"Warehouse Visitor Information", {2, 1}},
+      {"Visit Information", {1, 1}},
+  };
+  std::map<std::string, std::pair<int, int>> counts;
+  for (const auto& entry : tags_) {
+    for (const auto& section : SectionCounts(entry.first)) {
+      counts[section.first].first += section.second;
+      counts[section.first].second += 1;
+    }
+  }
+  EXPECT_EQ(counts, kExpected);
+}
+
+TEST_F(TagTableTest, TagTableEmptyLabelsAreFourVariables) {
+  std::set<std::pair<int, std::string>> empty;
+  for (const auto& entry : tags_) {
+    for (const auto& variable : entry.second->variables) {
+      if (variable.second->description.empty()) empty.insert({entry.first, variable.first});
+    }
+  }
+  const std::set<std::pair<int, std::string>> kExpected = {
+      {45, "site"}, {41, "version"}, {41, "rnd"}, {52, "rnd"}};
+  EXPECT_EQ(empty, kExpected);
+}
+
+TEST_F(TagTableTest, TagTableSectionsFromAdStreamToAnametrix) {
+  const struct {
+    int tag_id;
+    std::map<std::string, int> sections;
+  } kCases[] = {
+      {118, {{"Page Information", 2}}},
+      {72, {{"Account", 1}}},
+      {1,
+       {{"Account", 2},
+        {"Page Information", 24},
+        {"Browser Information", 12},
+        {"Campaign Information", 2},
+        {"Ecommerce", 6},
+        {"Session", 9},
+        {"Events", 4},
+        {"Props", 75},
+        {"Evar", 78},
+        {"", 4}}},
+      {113, {{"Variables", 2}}},
+      {24, {{"Account", 2}}},
+      {125, {{"Variables", 6}}},
+      {112, {}},
+      {124, {}},
+      {47, {}},
+      {116,
+       {{"Account", 1},
+        {"Page Information", 80},
+        {"Path Tracking", 22},
+        {"Downloads", 11},
+        {"Media", 12},
+        {"Visitor Information", 12},
+        {"Campaign Information", 28}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tag_id);
+    ASSERT_NE(TagAt(c.tag_id), nullptr);
+    EXPECT_EQ(SectionCounts(c.tag_id), c.sections);
+  }
+}
+
+// Known variables looked up by exact key: the display key and section they give.
+TEST_F(TagTableTest, TagTableKnownVariablesFromAdStreamToAnametrix) {
+  const struct {
+    int tag_id;
+    const char* key;
+    const char* full_name;
+    const char* section;
+  } kCases[] = {
+      // Keys with punctuation are plain texts.
+      {1, "D=", "Dynamic Variable Prefix (D=)", "Page Information"},
+      {1, "[AQB]", "AQB ([AQB])", ""},
+      {125, "cus.sku", "SKU (cus.sku)", "Variables"},
+      // Keys with capitals.
+      {1, "pageName", "Page Name (pageName)", "Page Information"},
+      {1, "purchaseID", "Purchase Id (purchaseID)", "Ecommerce"},
+      {1, "fpCookieDomainPeriods", "JS Cookie Periods (fpCookieDomainPeriods)", "Page Information"},
+      {116, "Name", "Page Name Override (Name)", "Page Information"},
+      // One label, two keys: each keeps its own display key.
+      {1, "g", "Page URL (g)", "Page Information"},
+      {1, "pageURL", "Page URL (pageURL)", "Page Information"},
+      {1, "wxh", "Resolution (wxh)", "Browser Information"},
+      {1, "s", "Resolution (s)", "Browser Information"},
+      {1, "vID", "Visitor Id (vID)", "Session"},
+      {1, "vidn", "Visitor Id (vidn)", "Session"},
+      {1, "AQE", "AQE (AQE)", ""},
+      {1, "[AQE]", "AQE ([AQE])", ""},
+      // Single letters beside the runs that share their prefix.
+      {1, "c", "Color Depth (c)", "Browser Information"},
+      {1, "v", "Java Enabled (v)", "Browser Information"},
+      {1, "v0", "Campaign (v0)", "Campaign Information"},
+      // Both ends of every run of tag 1.
+      {1, "h1", "Hierarchy 1 (h1)", "Page Information"},
+      {1, "h5", "Hierarchy 5 (h5)", "Page Information"},
+      {1, "c1", "Prop 01 (c1)", "Props"},
+      {1, "c9", "Prop 09 (c9)", "Props"},
+      {1, "c10", "Prop 10 (c10)", "Props"},
+      {1, "c75", "Prop 75 (c75)", "Props"},
+      {1, "v1", "Evar 01 (v1)", "Evar"},
+      {1, "v75", "Evar 75 (v75)", "Evar"},
+      {1, "l1", "List Var 1 (l1)", "Evar"},
+      {1, "l3", "List Var 3 (l3)", "Evar"},
+      // Labels kept as they are.
+      {1, "vmt", "vmt (vmt)", "Session"},
+      {1, "tnt", "Test & Target (tnt)", "Session"},
+      {116, "p.g.n", "Page group name (p.g.n)", "Path Tracking"},
+      {116, "goal.id", "Goal name (goal.id)", "Campaign Information"},
+      // Account variables: only those labelled "Account" give an account.
+      {72, "pm", "Campaign ID (pm)", "Account"},
+      {1, "account", "Account (account)", "Account"},
+      {24, "mbox", "Mbox (mbox)", "Account"},
+      {116, "g.d", "Account (g.d)", "Account"},
+      // Runs of tag 116 carry their number unpadded.
+      {116, "p.a_1", "Page Level Attribute 1 (p.a_1)", "Page Information"},
+      {116, "p.a_10", "Page Level Attribute 10 (p.a_10)", "Page Information"},
+      {116, "p.g.a_1", "Page Group Attribute 1 (p.g.a_1)", "Path Tracking"},
+      {116, "p.g.a_10", "Page Group Attribute 10 (p.g.a_10)", "Path Tracking"},
+      {116, "p.g.ea_5", "Page Entry 5 (p.g.ea_5)", "Path Tracking"},
+      {116, "goal.a_10", "Goal Attribute 10 (goal.a_10)", "Campaign Information"},
+      {118, "sitepage", "Site Page (sitepage)", "Page Information"},
+      {113, "data_center", "Data Center (data_center)", "Variables"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.tag_id) + " " + c.key);
+    const Vantle::Tag* tag = TagAt(c.tag_id);
+    ASSERT_NE(tag, nullptr);
+    auto found = tag->variables.find(c.key);
+    ASSERT_NE(found, tag->variables.end());
+    EXPECT_EQ(found->second->FullName(), c.full_name);
+    EXPECT_EQ(found->second->section, c.section);
+  }
+}
+
+// Keys that differ from a known key only in case, or lie just outside a run.
+TEST_F(TagTableTest, TagTableUnknownKeysFromAdStreamToAnametrix) {
+  const struct {
+    int tag_id;
+    const char* key;
+  } kCases[] = {
+      {1, "pagename"}, {1, "PAGENAME"}, {1, "vid"},      {1, "pageurl"}, {1, "purchaseid"},
+      {1, "aqb"},      {1, "h0"},       {1, "h6"},       {1, "c0"},      {1, "c01"},
+      {1, "c76"},      {1, "v76"},      {1, "l0"},       {1, "l4"},      {1, "D"},
+      {116, "name"},   {116, "p.a_0"},  {116, "p.a_11"}, {116, "p.g.a"}, {116, "a_1"},
+  };
+  for (const auto& c : kCases) {
+    const Vantle::Tag* tag = TagAt(c.tag_id);
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(tag->variables.count(c.key), 0u) << c.tag_id << " " << c.key;
+  }
+}
+
+}  // namespace
