@@ -3,49 +3,19 @@
 
 #include <memory>
 
-#include "ppapi_standin/module.h"
+#include "tests/module_harness.h"
 
 namespace {
 
-class InstanceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    pp::SetMessageReceiver([this](PP_Instance from, const pp::Var& message) {
-      EXPECT_EQ(from, kInstance);
-      replies_.push_back(message.AsString());
-    });
-    module_.reset(pp::CreateModule());
-    ASSERT_TRUE(module_->Init());
-    instance_.reset(module_->CreateInstance(kInstance));
-  }
-
-  void TearDown() override {
-    instance_.reset();
-    module_.reset();
-    pp::SetMessageReceiver(nullptr);
-  }
-
-  // The replies posted for one message.
-  std::vector<std::string> Send(const std::string& message) {
-    replies_.clear();
-    instance_->HandleMessage(pp::Var(message));
-    return replies_;
-  }
-
-  static constexpr PP_Instance kInstance = 7;
-  std::unique_ptr<pp::Module> module_;
-  std::unique_ptr<pp::Instance> instance_;
-  std::vector<std::string> replies_;
-};
-
-using Replies = std::vector<std::string>;
+class InstanceTest : public ModuleTest {};
 
 const char kGoodMatch[] = R"({"type":"match","url":"/__utm.gif?a=1"})";
 const char kGoodReply[] = "{\"type\":\"match\",\"url\":\"/__utm.gif?a=1\"}\n";
 
 TEST_F(InstanceTest, MatchEchoesTheRequestWrittenAnew) {
-  EXPECT_EQ(Send(R"({ "type": "match", "url": "/__utm.gif?utmac=UA-1-1&utmn=77", "id": 12 })"),
-            Replies{"{\"id\":12,\"type\":\"match\",\"url\":\"/__utm.gif?utmac=UA-1-1&utmn=77\"}\n"});
+  EXPECT_EQ(
+      Send(R"({ "type": "match", "url": "/__utm.gif?utmac=UA-1-1&utmn=77", "id": 12 })"),
+      Replies{"{\"id\":12,\"type\":\"match\",\"url\":\"/__utm.gif?utmac=UA-1-1&utmn=77\"}\n"});
   EXPECT_EQ(Send(R"(/* probe */ {"url":"/__utm.gif?a=1","type":"match"})"), Replies{kGoodReply});
   EXPECT_EQ(Send(R"({"type":"match","url":"/__utm.gif?a=1")"), Replies{kGoodReply});
   EXPECT_EQ(Send(std::string(kGoodMatch) + " trailing junk"), Replies{kGoodReply});

@@ -8,35 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "tests/loaded_tags.h"
 #include "vantle/data/data.h"
 #include "vantle/vantle.h"
 
 namespace {
 
-class TagTableTest : public ::testing::Test {
- protected:
-  void SetUp() override { Vantle::LoadTags(tags_); }
-  void TearDown() override {
-    for (auto& entry : tags_) delete entry.second;
-  }
-
-  // The tag under `tag_id`, or null when the table has none.
-  const Vantle::Tag* TagAt(int tag_id) const {
-    auto found = tags_.find(tag_id);
-    return found == tags_.end() ? nullptr : found->second;
-  }
-
-  // Number of known variables of `tag_id` in each section.
-  std::map<std::string, int> SectionCounts(int tag_id) const {
-    std::map<std::string, int> counts;
-    if (const Vantle::Tag* tag = TagAt(tag_id)) {
-      for (const auto& entry : tag->variables) ++counts[entry.second->section];
-    }
-    return counts;
-  }
-
-  std::map<int, Vantle::Tag*> tags_;
-};
+class TagTableTest : public LoadedTagsTest {};
 
 struct TagRow {
   int tag_id;

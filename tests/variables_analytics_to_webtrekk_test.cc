@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "tests/loaded_tags.h"
 #include "vantle/data/data.h"
 #include "vantle/vantle.h"
 
@@ -76,43 +77,12 @@ const StretchTag kStretch[] = {
     {82, "Webtrekk Q3", 0},
 };
 
-class KnownVariablesAnalyticsToWebtrekkTest : public ::testing::Test {
- protected:
-  void SetUp() override { Vantle::LoadTags(tags_); }
-  void TearDown() override {
-    for (auto& entry : tags_) delete entry.second;
-  }
-
-  const Vantle::Tag* FindTag(int id) const {
-    auto found = tags_.find(id);
-    return found == tags_.end() ? nullptr : found->second;
-  }
-
-  const Vantle::Variable* FindVariable(int id, const std::string& key) const {
-    const Vantle::Tag* tag = FindTag(id);
-    if (tag == nullptr) return nullptr;
-    auto found = tag->variables.find(key);
-    return found == tag->variables.end() ? nullptr : found->second;
-  }
-
-  // The keys of tag `id` filed under `section`.
-  std::set<std::string> KeysIn(int id, const std::string& section) const {
-    std::set<std::string> keys;
-    if (const Vantle::Tag* tag = FindTag(id)) {
-      for (const auto& entry : tag->variables) {
-        if (entry.second->section == section) keys.insert(entry.first);
-      }
-    }
-    return keys;
-  }
-
-  std::map<int, Vantle::Tag*> tags_;
-};
+class KnownVariablesAnalyticsToWebtrekkTest : public LoadedTagsTest {};
 
 TEST_F(KnownVariablesAnalyticsToWebtrekkTest, CountPerTag) {
   std::size_t total = 0;
   for (const StretchTag& c : kStretch) {
-    const Vantle::Tag* tag = FindTag(c.id);
+    const Vantle::Tag* tag = TagAt(c.id);
     ASSERT_NE(tag, nullptr) << "tag " << c.id;
     EXPECT_EQ(tag->name, c.name) << "tag " << c.id;
     EXPECT_EQ(tag->variables.size(), c.count) << c.name;
@@ -227,7 +197,7 @@ TEST_F(KnownVariablesAnalyticsToWebtrekkTest, TextsAreWellFormed) {
   };
   for (const StretchTag& t : kStretch) {
     const int id = t.id;
-    const Vantle::Tag* tag = FindTag(id);
+    const Vantle::Tag* tag = TagAt(id);
     ASSERT_NE(tag, nullptr) << "tag " << id;
     for (const auto& entry : tag->variables) {
       const Vantle::Variable& v = *entry.second;

@@ -5,38 +5,21 @@
 #include <set>
 #include <string>
 
+#include "tests/loaded_tags.h"
 #include "vantle/data/data.h"
 #include "vantle/vantle.h"
 
 namespace {
 
-class KnownVariablesAolToCoremetrics : public ::testing::Test {
- protected:
-  void SetUp() override { Vantle::LoadTags(tags_); }
-  void TearDown() override {
-    for (auto& entry : tags_) delete entry.second;
-  }
+class KnownVariablesAolToCoremetrics : public LoadedTagsTest {};
 
-  // The tag under `id`, or null (with a failure) when the table lacks it.
-  const Vantle::Tag* TagOf(int id) {
-    auto found = tags_.find(id);
-    if (found == tags_.end()) {
-      ADD_FAILURE() << "no tag " << id;
-      return nullptr;
-    }
-    return found->second;
-  }
-
-  std::map<int, Vantle::Tag*> tags_;
-};
-
-using SectionCounts = std::map<std::string, int>;
+using Sections = std::map<std::string, int>;
 
 // Every tag of the stretch with known variables, with the sections they fall into.
 struct TagCase {
   int id;
   const char* name;
-  SectionCounts sections;
+  Sections sections;
 };
 
 const TagCase kTagsWithVariables[] = {
@@ -91,13 +74,11 @@ TEST_F(KnownVariablesAolToCoremetrics, EachTagFillsItsSections) {
     const Vantle::Tag* tag = TagOf(c.id);
     if (tag == nullptr) continue;
     EXPECT_EQ(tag->name, c.name) << "tag " << c.id;
-    SectionCounts per_section;
     for (const auto& [key, variable] : tag->variables) {
       ASSERT_NE(variable, nullptr) << c.name << " " << key;
       EXPECT_EQ(variable->name, key) << c.name;
-      ++per_section[variable->section];
     }
-    EXPECT_EQ(per_section, c.sections) << c.name;
+    EXPECT_EQ(SectionCounts(c.id), c.sections) << c.name;
     if (c.id != 5) stretch_total += tag->variables.size();
   }
   EXPECT_EQ(stretch_total, 123u);

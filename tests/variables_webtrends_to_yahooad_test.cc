@@ -5,30 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "tests/loaded_tags.h"
 #include "vantle/data/data.h"
 #include "vantle/vantle.h"
 
 namespace {
 
-class KnownVariablesWebtrendsToYahooAd : public ::testing::Test {
- protected:
-  void SetUp() override { Vantle::LoadTags(tags_); }
-  void TearDown() override {
-    for (auto& entry : tags_) delete entry.second;
-  }
-
-  // The tag under `id`, or null (with a failure) when the table lacks it.
-  const Vantle::Tag* TagOf(int id) {
-    auto found = tags_.find(id);
-    if (found == tags_.end()) {
-      ADD_FAILURE() << "no tag " << id;
-      return nullptr;
-    }
-    return found->second;
-  }
-
-  std::map<int, Vantle::Tag*> tags_;
-};
+class KnownVariablesWebtrendsToYahooAd : public LoadedTagsTest {};
 
 TEST_F(KnownVariablesWebtrendsToYahooAd, EachTagHoldsItsCountUnderItsOwnKeys) {
   const std::map<int, std::size_t> expected = {
