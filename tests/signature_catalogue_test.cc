@@ -34,6 +34,8 @@ const std::vector<CatalogueCase>& Cases() {
        1,
        4,
        {"utmwv=5.4.3&utmn=1234&utmhn=example.com"}},
+      // An unescaped dot in a path takes any character, here and in the rows below.
+      {"http://www.google-analytics.com/__utm_gif?utmwv=5&utmn=1", 1, 4, {"utmwv=5&utmn=1"}},
       // The "/p/" beacon goes to the bare identifier only without a query.
       {"https://ssl.google-analytics.com/p/__utm.gif?utmwv=5&utmn=1", 1, 4, {"utmwv=5&utmn=1"}},
       {"https://ssl.google-analytics.com/p/__utm.gif", 43, 4, {}},
@@ -202,6 +204,11 @@ const std::vector<CatalogueCase>& Cases() {
        44,
        42,
        {"acme", "namespace=Bootstrapper&r=0.5"}},
+      // With no account segment between the slashes the account group is empty.
+      {"https://nexus.ensighten.com//serverComponent.php?namespace=Bootstrapper",
+       44,
+       42,
+       {"", "namespace=Bootstrapper"}},
       {"https://nexus.ensighten.com/error/e.gif?msg=Script%20error&fn=foo",
        45,
        43,
@@ -257,6 +264,7 @@ const std::vector<CatalogueCase>& Cases() {
        {"?host=example.com&cookie=abc&ra=123"}},
       {"http://www.example.com/foresee/foresee-trigger.js", 61, 61, {}},
       {"http://www.example.com/gateway/foresee.min.js", 61, 61, {}},
+      {"http://www.example.com/scripts/foresee.js", 61, 61, {}},
       {"https://rec.foreseeresults.com/rec/process?sid=abc&cid=123&v=1",
        62,
        62,
@@ -298,6 +306,7 @@ const std::vector<CatalogueCase>& Cases() {
       {"http://s.clicktale.net/WRe0.js", 78, 79, {"e0"}},
       {"https://cdnssl.clicktale.net/WRf3.js", 79, 79, {"f3"}},
       {"http://www.i2a.cc/goat.php?id=123&p=home", 80, 80, {"id=123&p=home"}},
+      {"http://www.i2a.cc/goat_php?id=123", 80, 80, {"id=123"}},
       {"http://123-abc-456.mktoresp.com/webevents/visitWebPage?_mchNc=1&_mchId=123-ABC-456",
        81,
        81,
@@ -385,6 +394,10 @@ const std::vector<CatalogueCase>& Cases() {
        106,
        101,
        {"1384994725", "text=Hello"}},
+      {"https://platform.twitter.com/widgets/tweet_box.1384994725.html#text=Hello",
+       106,
+       101,
+       {"1384994725", "#text=Hello"}},
       // The "?" after ".html" is optional: a fragment is taken from its "#".
       {"https://platform.twitter.com/widgets/tweet_button.1384994725.html#_=1&count=none&lang=en",
        107,
@@ -394,6 +407,10 @@ const std::vector<CatalogueCase>& Cases() {
        108,
        103,
        {"1384994725", "screen_name=acme"}},
+      {"https://platform.twitter.com/widgets/follow_button.1384994725.html#screen_name=acme",
+       108,
+       103,
+       {"1384994725", "#screen_name=acme"}},
       {"https://syndication.twitter.com/e.gif?l=widget&_=1384994725",
        109,
        104,
@@ -443,6 +460,16 @@ const std::vector<CatalogueCase>& Cases() {
        127,
        118,
        {"www.example.com/news", "Top,Right", "XE&Section=news"}},
+      // The run of digits before "@" may be left out, but when present it has ten digits.
+      {"http://oascentral.example.com/RealMedia/ads/adstream_sx.ads/www.example.com/news/@Top?XE",
+       127,
+       118,
+       {"www.example.com/news", "Top", "XE"}},
+      {"http://oascentral.example.com/RealMedia/ads/adstream_sx.ads/www.example.com/news/"
+       "12345@Top?XE",
+       kNone,
+       0,
+       {}},
       {"https://www.google-analytics.com/collect?v=1&t=pageview&tid=UA-12345-1",
        128,
        119,
@@ -467,6 +494,7 @@ const std::vector<CatalogueCase>& Cases() {
        25,
        {"N1234.acme", "B5678", "sz=300x250;ord=1"}},
       {"http://cdn.tagcommander.com/1234/tc_acme_1.js", 133, 121, {"1234", "tc_acme_1"}},
+      {"http://cdn.tagcommander.com/1234/tc_acme_1_js", 133, 121, {"1234", "tc_acme_1"}},
       // The advertiser is read from the fragment only, not from a query.
       {"http://js.dmtry.com/channel.js#gv:1|advid:208|token:abc", 134, 124, {"208"}},
       {"http://js.dmtry.com/channel.js?gv:1|advid:208|token:abc", kNone, 0, {}},
@@ -552,6 +580,65 @@ TEST_F(SignatureCatalogueTest, FloodlightIframeRowAgreesWithTheRowThatShadowsIt)
   ASSERT_TRUE(sigs_[14]->Matches(url));
   EXPECT_EQ(Vantle::GetMatchingSignature(sigs_, url).second, sigs_[12]);
   EXPECT_EQ(sigs_[14]->ExtractGroups(url), sigs_[12]->ExtractGroups(url));
+}
+
+// The rows that begin with "^" take a request only when the URL begins with it.
+TEST_F(SignatureCatalogueTest, AnchoredRowsMatchOnlyAtTheStartOfTheUrl) {
+  const std::set<int> anchored = {12, 14, 28, 38, 44, 45, 46, 130, 131, 132};
+  std::set<int> seen;
+  for (const CatalogueCase& c : Cases()) {
+    for (int row : anchored) {
+      if (!sigs_[row]->Matches(c.url)) continue;
+      seen.insert(row);
+      EXPECT_FALSE(sigs_[row]->Matches(std::string("view-source:") + c.url))
+          << "row " << row << " on " << c.url;
+    }
+  }
+  EXPECT_EQ(seen, anchored);
+}
+
+// Which text a group takes decides where it is filed, so the names follow the
+// groups in order: the first text of a request goes under the first name.
+TEST_F(SignatureCatalogueTest, GroupNamesFollowTheOrderOfTheGroups) {
+  const std::map<int, std::vector<std::string>> names = {
+      {2, {"account", "variables"}},
+      {8, {"account", "variables"}},
+      {19, {"server", "account", "variables"}},
+      {22, {"account", "version", "variables"}},
+      {23, {"account", "version", "variables"}},
+      {29, {"account", "variables"}},
+      {30, {"account", "variables"}},
+      {37, {"version", "account"}},
+      {38, {"account", "variables"}},
+      {39, {"version", "account"}},
+      {42, {"version", "variables"}},
+      {44, {"account", "variables"}},
+      {46, {"account", "variables"}},
+      {49, {"account", "variables"}},
+      {53, {"account", "variables"}},
+      {54, {"variables", "cid", "variables"}},
+      {56, {"version", "variables"}},
+      {57, {"variables", "account", "name", "variables"}},
+      {66, {"version", "variables"}},
+      {73, {"account", "container"}},
+      {82, {"account", "variables"}},
+      {84, {"version", "variables"}},
+      {85, {"company", "account", "version"}},
+      {86, {"account", "variables"}},
+      {105, {"account", "variables"}},
+      {106, {"account", "variables"}},
+      {107, {"account", "variables"}},
+      {108, {"account", "variables"}},
+      {117, {"version", "variables"}},
+      {121, {"data_center", "account", "environment"}},
+      {123, {"account", "variables"}},
+      {132, {"account", "ad", "variables"}},
+      {133, {"container_id", "account"}},
+      {135, {"gid", "pid", "variables"}},
+  };
+  for (const auto& [row, expected] : names) {
+    EXPECT_EQ(sigs_[row]->groups(), expected) << "row " << row;
+  }
 }
 
 TEST(SignatureCatalogueLoadTest, AppendsBehindWhatTheListAlreadyHolds) {
