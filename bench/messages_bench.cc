@@ -40,9 +40,8 @@ std::vector<std::string> Messages(const char* type) {
 }
 
 void RunMessages(benchmark::State& state, const char* type) {
-  pp::SetMessageReceiver([](PP_Instance, const pp::Var& reply) {
-    benchmark::DoNotOptimize(reply.AsString().size());
-  });
+  pp::SetMessageReceiver(
+      [](PP_Instance, const pp::Var& reply) { benchmark::DoNotOptimize(reply.AsString().size()); });
   std::unique_ptr<pp::Module> module(pp::CreateModule());
   std::unique_ptr<pp::Instance> instance(module->CreateInstance(1));
   std::vector<pp::Var> messages;

@@ -29,6 +29,6 @@ if [ -x scripts/fuzz.sh ] && [ "${FUZZ_SECONDS:-60}" -gt 0 ]; then
 fi
 
 echo "== x86-64"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=ON -DCORVANE_BENCH=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
