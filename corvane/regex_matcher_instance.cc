@@ -62,7 +62,7 @@ void RegexMatcherInstance::ParseTagRequest(const Json::Value& tag_data) {
   std::pair<bool, Vantle::Signature*> match = Vantle::GetMatchingSignature(signatures_, url);
   if (!match.first) return;
   auto found = tags_.find(match.second->tag_id());
-  if (found == tags_.end() || found->second == nullptr) return;
+  if (found == tags_.end()) return;
   Vantle::Tag* tag = found->second;
   std::string body;
   if (!ReadText(tag_data.get("requestBody", Json::Value()), &body)) return;

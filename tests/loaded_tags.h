@@ -60,6 +60,24 @@ class LoadedTagsTest : public ::testing::Test {
     return keys;
   }
 
+  // Tag `tag_id` knows `key`, filed under its own name, with this label and section.
+  void ExpectKnown(int tag_id, const std::string& key, const std::string& label,
+                   const std::string& section) const {
+    SCOPED_TRACE("tag " + std::to_string(tag_id) + " key \"" + key + "\"");
+    EXPECT_NE(TagAt(tag_id), nullptr) << "no tag";
+    const Vantle::Variable* variable = FindVariable(tag_id, key);
+    ASSERT_NE(variable, nullptr);
+    EXPECT_EQ(variable->name, key);
+    EXPECT_EQ(variable->description, label);
+    EXPECT_EQ(variable->section, section);
+  }
+
+  // Tag `tag_id` exists and does not know `key`.
+  void ExpectUnknown(int tag_id, const std::string& key) const {
+    EXPECT_NE(TagAt(tag_id), nullptr) << "no tag " << tag_id;
+    EXPECT_EQ(FindVariable(tag_id, key), nullptr) << "tag " << tag_id << " key \"" << key << "\"";
+  }
+
   std::map<int, Vantle::Tag*> tags_;
 };
 

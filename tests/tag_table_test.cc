@@ -363,11 +363,7 @@ TEST_F(TagTableTest, TagTableUnknownKeysFromAdStreamToAnametrix) {
       {1, "c76"},      {1, "v76"},      {1, "l0"},       {1, "l4"},      {1, "D"},
       {116, "name"},   {116, "p.a_0"},  {116, "p.a_11"}, {116, "p.g.a"}, {116, "a_1"},
   };
-  for (const auto& c : kCases) {
-    const Vantle::Tag* tag = TagAt(c.tag_id);
-    ASSERT_NE(tag, nullptr);
-    EXPECT_EQ(tag->variables.count(c.key), 0u) << c.tag_id << " " << c.key;
-  }
+  for (const auto& c : kCases) ExpectUnknown(c.tag_id, c.key);
 }
 
 }  // namespace

@@ -271,13 +271,7 @@ TEST_F(KnownVariablesAnalyticsToWebtrekkTest, SpotChecks) {
       {74, "c", "Account", "Account"},
       {120, "c", "Color Depth", "Variables"},
   };
-  for (const Case& c : cases) {
-    const Vantle::Variable* v = FindVariable(c.id, c.key);
-    ASSERT_NE(v, nullptr) << "tag " << c.id << " lacks \"" << c.key << "\"";
-    EXPECT_EQ(v->name, c.key);
-    EXPECT_EQ(v->description, c.label) << "tag " << c.id << " \"" << c.key << "\"";
-    EXPECT_EQ(v->section, c.section) << "tag " << c.id << " \"" << c.key << "\"";
-  }
+  for (const Case& c : cases) ExpectKnown(c.id, c.key, c.label, c.section);
 }
 
 TEST_F(KnownVariablesAnalyticsToWebtrekkTest, LookAlikeKeysAreUnknown) {
@@ -290,9 +284,7 @@ TEST_F(KnownVariablesAnalyticsToWebtrekkTest, LookAlikeKeysAreUnknown) {
       {2, "cvc1"},  {2, "lv"},     {4, "UTMAC"},       {4, "__utmy"}, {86, "A"},   {86, "Page"},
       {80, "cid"},  {20, "CID"},   {10, "osp_action"}, {31, "cx"},    {12, "RND"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FindVariable(c.id, c.key), nullptr) << "tag " << c.id << " \"" << c.key << "\"";
-  }
+  for (const Case& c : cases) ExpectUnknown(c.id, c.key);
 }
 
 }  // namespace

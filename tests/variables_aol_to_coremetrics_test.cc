@@ -215,17 +215,7 @@ const VariableCase kVariableCases[] = {
 };
 
 TEST_F(KnownVariablesAolToCoremetrics, SpotChecksOfLabelsAndSections) {
-  for (const VariableCase& c : kVariableCases) {
-    const Vantle::Tag* tag = TagOf(c.tag);
-    if (tag == nullptr) continue;
-    auto found = tag->variables.find(c.key);
-    if (found == tag->variables.end()) {
-      ADD_FAILURE() << tag->name << " lacks " << c.key;
-      continue;
-    }
-    EXPECT_EQ(found->second->description, c.label) << tag->name << " " << c.key;
-    EXPECT_EQ(found->second->section, c.section) << tag->name << " " << c.key;
-  }
+  for (const VariableCase& c : kVariableCases) ExpectKnown(c.tag, c.key, c.label, c.section);
 }
 
 TEST_F(KnownVariablesAolToCoremetrics, KeysOutsideRunsAndOtherCasesAreUnknown) {
@@ -237,12 +227,7 @@ TEST_F(KnownVariablesAolToCoremetrics, KeysOutsideRunsAndOtherCasesAreUnknown) {
       {5, "cx6"}, {5, "s_a16"},        {5, "e_a16"}, {5, "PS1"},   {5, "CI"},       {5, "pv"},
       {5, "o_a"}, {21, "placementid"}, {50, "nvid"}, {50, "NVID"}, {15, "Account"},
   };
-  for (const auto& c : cases) {
-    const Vantle::Tag* tag = TagOf(c.tag);
-    if (tag != nullptr) {
-      EXPECT_EQ(tag->variables.count(c.key), 0u) << tag->name << " " << c.key;
-    }
-  }
+  for (const auto& c : cases) ExpectUnknown(c.tag, c.key);
 }
 
 // Every text is stored without stray blanks.

@@ -29,10 +29,7 @@ TEST_F(KnownVariablesWebtrendsToYahooAd, EachTagHoldsItsCountUnderItsOwnKeys) {
 }
 
 TEST_F(KnownVariablesWebtrendsToYahooAd, WebtrendsFillsItsFourteenSections) {
-  const Vantle::Tag* tag = TagOf(6);
-  if (tag == nullptr) return;
-  std::map<std::string, int> per_section;
-  for (const auto& entry : tag->variables) ++per_section[entry.second->section];
+  ASSERT_NE(TagOf(6), nullptr);
   const std::map<std::string, int> expected = {
       {"Account", 3},
       {"Page Information", 13},
@@ -49,7 +46,7 @@ TEST_F(KnownVariablesWebtrendsToYahooAd, WebtrendsFillsItsFourteenSections) {
       {"A/B Testing", 1},
       {"Session", 14},
   };
-  EXPECT_EQ(per_section, expected);
+  EXPECT_EQ(SectionCounts(6), expected);
 }
 
 TEST_F(KnownVariablesWebtrendsToYahooAd, SpotChecksOfLabelsAndSections) {
@@ -90,17 +87,7 @@ TEST_F(KnownVariablesWebtrendsToYahooAd, SpotChecksOfLabelsAndSections) {
       {22, "f", "Account", "Account"},
       {22, "p", "Pagename", "Variables"},
   };
-  for (const Case& c : cases) {
-    const Vantle::Tag* tag = TagOf(c.tag);
-    if (tag == nullptr) continue;
-    auto found = tag->variables.find(c.key);
-    if (found == tag->variables.end()) {
-      ADD_FAILURE() << "tag " << c.tag << " lacks " << c.key;
-      continue;
-    }
-    EXPECT_EQ(found->second->description, c.label) << "tag " << c.tag << " key " << c.key;
-    EXPECT_EQ(found->second->section, c.section) << "tag " << c.tag << " key " << c.key;
-  }
+  for (const Case& c : cases) ExpectKnown(c.tag, c.key, c.label, c.section);
 }
 
 TEST_F(KnownVariablesWebtrendsToYahooAd, KeysMatchOnlyWhole) {

@@ -100,11 +100,9 @@ bool RequestIsTag(const std::vector<Signature*>& sigs, const std::string& url) {
 
 std::vector<VariableSection> GetVariableData(
     const std::pair<std::string, std::string>& request_info, Signature* signature, Tag* tag) {
-  std::vector<std::string> var_groups;
-  std::vector<std::string> group_names;
   if (signature == nullptr || tag == nullptr) return {};
-  var_groups = signature->ExtractGroups(request_info.first);
-  group_names = signature->groups();
+  std::vector<std::string> var_groups = signature->ExtractGroups(request_info.first);
+  std::vector<std::string> group_names = signature->groups();
   std::string delimiter_text = signature->variable_delimiter();
   if (delimiter_text.empty()) return {};
 
@@ -137,7 +135,7 @@ std::vector<VariableSection> GetVariableData(
       std::pair<std::string, std::string> kv_pair = SplitKeyValuePair(item);
       std::string display_key = kv_pair.first;
       auto known = tag->variables.find(kv_pair.first);
-      if (known != tag->variables.end() && known->second != nullptr) {
+      if (known != tag->variables.end()) {
         Variable var = *known->second;
         display_key = var.FullName();
         group_name = var.section;
@@ -154,7 +152,7 @@ std::vector<VariableSection> GetVariableData(
 }
 
 std::vector<std::string> SplitGroupIntoPairs(const std::string& group, const re2::RE2& delimiter) {
-  if (!delimiter.pattern().empty() && re2::RE2::PartialMatch(group, delimiter)) {
+  if (re2::RE2::PartialMatch(group, delimiter)) {
     return split(group, delimiter.pattern());
   }
   return std::vector<std::string>(1, group);
