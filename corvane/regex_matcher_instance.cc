@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "vantle/data/data.h"
+#include "vantle/data/catalogues.h"
 
 namespace {
 
@@ -24,14 +24,10 @@ bool ReadText(const Json::Value& value, std::string* text) {
 }  // namespace
 
 RegexMatcherInstance::RegexMatcherInstance(PP_Instance instance) : pp::Instance(instance) {
-  Vantle::LoadSignatures(signatures_);
-  Vantle::LoadTags(tags_);
+  Vantle::LoadCatalogues(signatures_, tags_);
 }
 
-RegexMatcherInstance::~RegexMatcherInstance() {
-  for (auto& entry : tags_) delete entry.second;
-  for (Vantle::Signature* signature : signatures_) delete signature;
-}
+RegexMatcherInstance::~RegexMatcherInstance() { Vantle::FreeCatalogues(signatures_, tags_); }
 
 void RegexMatcherInstance::HandleMessage(const pp::Var& var_message) {
   Json::Value incoming;

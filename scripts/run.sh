@@ -7,4 +7,4 @@ scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target corvane_x86_64 >/dev/null
 if [ "$#" -eq 0 ]; then set -- examples/messages.jsonl; fi
-exec build/corvane/corvane_x86_64 "$@"
+exec build/corvane_x86_64 "$@"

@@ -20,7 +20,7 @@ echo "== x86-32"
 cmake -S . -B build-x86_32 -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE=cmake/i386-linux-gnu.cmake >/dev/null
 cmake --build build-x86_32 -j"$jobs"
-file build-x86_32/corvane/corvane_x86_32 | grep -q "ELF 32-bit.*Intel 80386"
+file build-x86_32/corvane_x86_32 | grep -q "ELF 32-bit.*Intel 80386"
 ctest --test-dir build-x86_32 --output-on-failure -j"$jobs"
 
 if [ -x scripts/fuzz.sh ] && [ "${FUZZ_SECONDS:-60}" -gt 0 ]; then

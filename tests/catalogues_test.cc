@@ -15,7 +15,7 @@ class CataloguesTest : public LoadedTagsTest {
     Vantle::LoadSignatures(signatures_);
   }
   void TearDown() override {
-    for (Vantle::Signature* signature : signatures_) delete signature;
+    Vantle::FreeSignatures(signatures_);
     LoadedTagsTest::TearDown();
   }
   std::vector<Vantle::Signature*> signatures_;

@@ -9,15 +9,13 @@
 #include <set>
 #include <string>
 
-#include "vantle/data/data.h"
+#include "vantle/data/catalogues.h"
 #include "vantle/vantle.h"
 
 class LoadedTagsTest : public ::testing::Test {
  protected:
   void SetUp() override { Vantle::LoadTags(tags_); }
-  void TearDown() override {
-    for (auto& entry : tags_) delete entry.second;
-  }
+  void TearDown() override { Vantle::FreeTags(tags_); }
 
   // The tag under `tag_id`, or null when the table has none.
   const Vantle::Tag* TagAt(int tag_id) const {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vantle/data/data.h"
+#include "vantle/data/catalogues.h"
 #include "vantle/vantle.h"
 
 namespace {
@@ -524,9 +524,7 @@ const std::vector<CatalogueCase>& Cases() {
 class SignatureCatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override { Vantle::LoadSignatures(sigs_); }
-  void TearDown() override {
-    for (Vantle::Signature* sig : sigs_) delete sig;
-  }
+  void TearDown() override { Vantle::FreeSignatures(sigs_); }
 
   int IndexOf(const Vantle::Signature* sig) const {
     auto found = std::find(sigs_.begin(), sigs_.end(), sig);
@@ -649,7 +647,7 @@ TEST(SignatureCatalogueLoadTest, AppendsBehindWhatTheListAlreadyHolds) {
   EXPECT_EQ(sigs[0], first);
   EXPECT_EQ(sigs[1]->tag_id(), 2);
   EXPECT_EQ(sigs.back()->tag_id(), 128);
-  for (Vantle::Signature* sig : sigs) delete sig;
+  Vantle::FreeSignatures(sigs);
 }
 
 TEST_F(SignatureCatalogueTest, DelimitersSplitTheRowsAsDocumented) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/loaded_tags.h"
-#include "vantle/data/data.h"
+#include "vantle/data/catalogues.h"
 #include "vantle/vantle.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 
 #include "vantle/vantle.h"
 
@@ -40,23 +41,30 @@ constexpr KnownVariable Run(const char* key_prefix, int first, int last, const c
   return {KnownVariable::kRun, key_prefix, label_prefix, first, last, digits, label_suffix};
 }
 
-// Files the listed variables into the tag stored under `tag_id`.
-void AddKnownVariables(std::map<int, Tag*>& tags, int tag_id, const KnownVariable* lines,
+// The tag table while it is being built: each tag owned here until the whole
+// table is done, so that running out of memory part way frees everything.
+using TagsInTheMaking = std::map<int, std::unique_ptr<Tag>>;
+
+// Files the listed variables into the tag stored under `tag_id`, each under its
+// own key. A `tag_id` that no tag row has is a fault of the catalogue and
+// throws std::out_of_range, so that every test building the table fails.
+// Defined in known_variables.cc.
+void AddKnownVariables(TagsInTheMaking& tags, int tag_id, const KnownVariable* lines,
                        std::size_t count);
 
 template <std::size_t N>
-void AddKnownVariables(std::map<int, Tag*>& tags, int tag_id, const KnownVariable (&lines)[N]) {
+void AddKnownVariables(TagsInTheMaking& tags, int tag_id, const KnownVariable (&lines)[N]) {
   AddKnownVariables(tags, tag_id, lines, N);
 }
 
 // The known variables of each stretch of the tag table, alphabetically by tag name.
-void AddAdStreamToSearchRevVariables(std::map<int, Tag*>& tags);
-void AddAnametrixVariables(std::map<int, Tag*>& tags);
-void AddAolToAdwordsVariables(std::map<int, Tag*>& tags);
-void AddCoremetricsVariables(std::map<int, Tag*>& tags);
-void AddAnalyticsToHitsLinkVariables(std::map<int, Tag*>& tags);
-void AddNetInsightToWebtrekkVariables(std::map<int, Tag*>& tags);
-void AddWebtrendsToYahooAdVariables(std::map<int, Tag*>& tags);
+void AddAdStreamToSearchRevVariables(TagsInTheMaking& tags);
+void AddAnametrixVariables(TagsInTheMaking& tags);
+void AddAolToAdwordsVariables(TagsInTheMaking& tags);
+void AddCoremetricsVariables(TagsInTheMaking& tags);
+void AddAnalyticsToHitsLinkVariables(TagsInTheMaking& tags);
+void AddNetInsightToWebtrekkVariables(TagsInTheMaking& tags);
+void AddWebtrendsToYahooAdVariables(TagsInTheMaking& tags);
 
 }  // namespace data
 }  // namespace Vantle

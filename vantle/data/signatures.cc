@@ -6,7 +6,10 @@
 // the same host, stays behind it. Patterns are used exactly as written here,
 // unescaped dots and all: tidying one changes which requests it claims and what
 // its groups take.
-#include "vantle/data/data.h"
+#include <iterator>
+#include <memory>
+
+#include "vantle/data/catalogues.h"
 
 // Vendor hosts, in the order the table first uses them. Each is written the way
 // its rows need it: a dot is escaped where the rows escape theirs, and a few
@@ -253,9 +256,20 @@ const SignatureRow kSignatureRows[] = {
 }  // namespace
 
 void LoadSignatures(std::vector<Signature*>& signatures) {
+  // Built apart first, so that running out of memory frees them and leaves
+  // `signatures` as it was; once room is reserved, handing them over cannot fail.
+  std::vector<std::unique_ptr<Signature>> built;
+  built.reserve(std::size(kSignatureRows));
   for (const SignatureRow& row : kSignatureRows) {
-    signatures.push_back(new Signature(row.tag_id, row.pattern, row.delimiter, row.groups));
+    built.push_back(std::make_unique<Signature>(row.tag_id, row.pattern, row.delimiter, row.groups));
   }
+  signatures.reserve(signatures.size() + built.size());
+  for (std::unique_ptr<Signature>& signature : built) signatures.push_back(signature.release());
+}
+
+void FreeSignatures(std::vector<Signature*>& signatures) {
+  for (Signature* signature : signatures) delete signature;
+  signatures.clear();
 }
 
 }  // namespace Vantle

@@ -1,44 +1,11 @@
 // The tag table: every tag the module knows, by id, with its known variables.
-#include <cstdio>
-#include <string>
+#include <memory>
 
-#include "vantle/data/data.h"
+#include "vantle/data/catalogues.h"
 #include "vantle/data/known_variables.h"
 
 namespace Vantle {
 namespace data {
-
-void AddKnownVariables(std::map<int, Tag*>& tags, int tag_id, const KnownVariable* lines,
-                       std::size_t count) {
-  auto found = tags.find(tag_id);
-  if (found == tags.end()) return;
-  Tag* tag = found->second;
-  auto add = [tag](const std::string& key, const std::string& label, const std::string& section) {
-    Variable*& slot = tag->variables[key];
-    delete slot;
-    slot = new Variable(key, label, section);
-  };
-  std::string section;
-  for (std::size_t i = 0; i < count; ++i) {
-    const KnownVariable& line = lines[i];
-    switch (line.kind) {
-      case KnownVariable::kSection:
-        section = line.label;
-        break;
-      case KnownVariable::kVariable:
-        add(line.key, line.label, section);
-        break;
-      case KnownVariable::kRun:
-        for (int n = line.first; n <= line.last; ++n) {
-          char number[16];
-          std::snprintf(number, sizeof number, "%0*d", line.digits, n);
-          add(line.key + std::to_string(n), line.label + std::string(number) + line.label_suffix,
-              section);
-        }
-        break;
-    }
-  }
-}
 
 namespace {
 
@@ -171,20 +138,33 @@ const TagRow kTags[] = {
 }  // namespace
 }  // namespace data
 
-void LoadTags(std::map<int, Tag*>& info) {
+void LoadTags(std::map<int, Tag*>& tags) {
+  // Built apart first, so that running out of memory frees every tag made so
+  // far (and its variables) and leaves `tags` untouched. A tag id listed twice
+  // keeps its first row; the table's count in the tests then shows it.
+  data::TagsInTheMaking built;
   for (const data::TagRow& row : data::kTags) {
-    Tag* t = new Tag(row.name, row.category);
-    Tag*& slot = info[row.tag_id];
-    delete slot;
-    slot = t;
+    built.emplace(row.tag_id, std::make_unique<Tag>(row.name, row.category));
   }
-  data::AddAdStreamToSearchRevVariables(info);
-  data::AddAnametrixVariables(info);
-  data::AddAolToAdwordsVariables(info);
-  data::AddCoremetricsVariables(info);
-  data::AddAnalyticsToHitsLinkVariables(info);
-  data::AddNetInsightToWebtrekkVariables(info);
-  data::AddWebtrendsToYahooAdVariables(info);
+  data::AddAdStreamToSearchRevVariables(built);
+  data::AddAnametrixVariables(built);
+  data::AddAolToAdwordsVariables(built);
+  data::AddCoremetricsVariables(built);
+  data::AddAnalyticsToHitsLinkVariables(built);
+  data::AddNetInsightToWebtrekkVariables(built);
+  data::AddWebtrendsToYahooAdVariables(built);
+
+  // The finished table, pointing into `built` until ownership moves below,
+  // which cannot fail.
+  std::map<int, Tag*> table;
+  for (const auto& entry : built) table.emplace_hint(table.end(), entry.first, entry.second.get());
+  for (auto& entry : built) entry.second.release();
+  tags.swap(table);
+}
+
+void FreeTags(std::map<int, Tag*>& tags) {
+  for (auto& entry : tags) delete entry.second;
+  tags.clear();
 }
 
 }  // namespace Vantle

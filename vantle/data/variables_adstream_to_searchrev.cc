@@ -121,7 +121,7 @@ const KnownVariable kAdometryConversion[] = {
 }  // namespace
 
 // AddThis, Adometry Landing Page and AKQA SearchRev have no known variables.
-void AddAdStreamToSearchRevVariables(std::map<int, Tag*>& tags) {
+void AddAdStreamToSearchRevVariables(TagsInTheMaking& tags) {
   AddKnownVariables(tags, 118, k247OpenAdStream);
   AddKnownVariables(tags, 72, kAdform);
   AddKnownVariables(tags, 1, kAdobeSiteCatalyst);

@@ -168,7 +168,7 @@ const KnownVariable kHitsLink[] = {
 
 }  // namespace
 
-void AddAnalyticsToHitsLinkVariables(std::map<int, Tag*>& tags) {
+void AddAnalyticsToHitsLinkVariables(TagsInTheMaking& tags) {
   AddKnownVariables(tags, 4, kGoogleAnalytics);
   AddKnownVariables(tags, 18, kGoogleTagManager);
   AddKnownVariables(tags, 119, kGoogleUniversalAnalytics);

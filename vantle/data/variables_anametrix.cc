@@ -64,7 +64,7 @@ const KnownVariable kAnametrix[] = {
 
 }  // namespace
 
-void AddAnametrixVariables(std::map<int, Tag*>& tags) { AddKnownVariables(tags, 116, kAnametrix); }
+void AddAnametrixVariables(TagsInTheMaking& tags) { AddKnownVariables(tags, 116, kAnametrix); }
 
 }  // namespace data
 }  // namespace Vantle

@@ -263,7 +263,7 @@ const KnownVariable kGoogleAdwords[] = {
 
 }  // namespace
 
-void AddAolToAdwordsVariables(std::map<int, Tag*>& tags) {
+void AddAolToAdwordsVariables(TagsInTheMaking& tags) {
   AddKnownVariables(tags, 21, kAolAdvertising);
   AddKnownVariables(tags, 7, kAtInternetXiti);
   AddKnownVariables(tags, 55, kBizo);

@@ -104,7 +104,7 @@ const KnownVariable kIbmCoremetrics[] = {
 
 }  // namespace
 
-void AddCoremetricsVariables(std::map<int, Tag*>& tags) {
+void AddCoremetricsVariables(TagsInTheMaking& tags) {
   AddKnownVariables(tags, 5, kIbmCoremetrics);
 }
 

@@ -366,7 +366,7 @@ const KnownVariable kWebtraxs[] = {
 
 }  // namespace
 
-void AddNetInsightToWebtrekkVariables(std::map<int, Tag*>& tags) {
+void AddNetInsightToWebtrekkVariables(TagsInTheMaking& tags) {
   AddKnownVariables(tags, 8, kIbmUnicaNetInsight);
   AddKnownVariables(tags, 20, kICrossingCmp);
   AddKnownVariables(tags, 80, kICrossingI2a);

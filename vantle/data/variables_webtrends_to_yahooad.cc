@@ -230,7 +230,7 @@ const KnownVariable kYahooAd[] = {
 
 }  // namespace
 
-void AddWebtrendsToYahooAdVariables(std::map<int, Tag*>& tags) {
+void AddWebtrendsToYahooAdVariables(TagsInTheMaking& tags) {
   AddKnownVariables(tags, 6, kWebtrends);
   AddKnownVariables(tags, 36, kWebtrendsOptimizeActive);
   AddKnownVariables(tags, 60, kWoopra);
