@@ -272,12 +272,19 @@ class TextReader {
           unsigned int code_point;
           if (!ReadHex4(code_point)) return false;
           if (code_point >= 0xD800 && code_point <= 0xDBFF) {
-            // A high surrogate takes the next \u escape as its low half.
-            unsigned int low;
+            // A high surrogate must be followed by a \u escape. When that is a
+            // low surrogate the two make one code point; otherwise the high
+            // surrogate stands alone and the escape after it is read on its own.
             if (end_ - pos_ < 2 || pos_[0] != '\\' || pos_[1] != 'u') return false;
+            const char* next = pos_;
             pos_ += 2;
+            unsigned int low;
             if (!ReadHex4(low)) return false;
-            code_point = 0x10000 + ((code_point & 0x3FF) << 10) + (low & 0x3FF);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+              code_point = 0x10000 + ((code_point & 0x3FF) << 10) + (low & 0x3FF);
+            } else {
+              pos_ = next;
+            }
           }
           AppendUtf8(code_point, text);
           break;

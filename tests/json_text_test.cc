@@ -73,6 +73,13 @@ TEST(JsonTextTest, ReadThenWrite) {
       {R"("\"\\\/\b\f\n\r\t\u0041\u00e9\u20AC\u001f")", R"("\"\\/\b\f\n\r\tAé€\u001F")", true},
       {"\"\x01\x1f\t\x7f\xc3\xa9/\"", "\"\\u0001\\u001F\\t\x7f\xc3\xa9/\"", true},
       {R"("\ud83d\ude00")", "\"\xf0\x9f\x98\x80\"", true},
+      // A high surrogate whose next escape is no low half stands alone, in the
+      // same three-byte form as a lone low surrogate, and that escape counts on its own.
+      {R"("\ud83d\u0041B")", "\"\xed\xa0\xbd" "AB\"", true},
+      {R"("\uDBFF\uDBFF\uDFFF")", "\"\xed\xaf\xbf\xf4\x8f\xbf\xbf\"", true},
+      {R"("\ud83d\ud83d")", "null", false},  // the second one has no escape after it
+      {R"("\udc00")", "\"\xed\xb0\x80\"", true},
+      {R"({"a":"\ud83d\u12g4","b":1})", R"({"a":null})", false},
       {R"({"a":"\ud83d","b":1})", R"({"a":null})", false},
       {R"({"a":"\ud83dx","b":1})", R"({"a":null})", false},
       {R"({"a":"\u12g4","b":1})", R"({"a":null})", false},
