@@ -3,15 +3,17 @@
 #define PPAPI_STANDIN_VAR_H_
 
 #include <string>
+#include <utility>
 
 namespace pp {
 
 class Var {
  public:
   Var() = default;
-  explicit Var(const std::string& text) : text_(text) {}
+  explicit Var(std::string text) : text_(std::move(text)) {}
 
-  std::string AsString() const { return text_; }
+  // The text of the message.
+  const std::string& AsString() const { return text_; }
 
  private:
   std::string text_;

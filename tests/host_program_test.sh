@@ -1,33 +1,98 @@
 #!/bin/sh
 # The host program: each input line is one message (its line feed excluded,
 # every other byte kept), replies are written exactly as posted, files are read
-# in order, and a missing file is reported without stopping the rest.
+# in order; whatever cannot be read, handled or written is reported with its
+# reason and makes the exit status non-zero.
+#
+# Usage: host_program_test.sh PROGRAM [MEMORY_LIMITS]
+# MEMORY_LIMITS is 0 where limiting the address space cannot work (sanitizer builds).
 set -eu
 program=$1
+memory_limits=${2:-1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# Runs the program with the rest of the arguments, standard output and error
+# going to $work/out and $work/err; fails unless it exits non-zero.
+expect_failure() {
+  if "$program" "$@" > "$work/out" 2> "$work/err"; then
+    fail "no failure reported by: $program $*"
+  fi
+}
+
 match='{"type":"match","url":"/__utm.gif?a=1"}'
-reply='{"type":"match","url":"/__utm.gif?a=1"}'
 
 # A blank line, a carriage return before the line feed, a NUL inside the URL
 # (the text of a string ends before it), and a last line without a line feed.
 printf '%s\n\n%s\r\n{"type":"match","url":"/__utm.gif?b=2\000tail"}\n{"type":"match","url":"/none"}\n%s' \
   "$match" "$match" "$match" > "$work/in"
 printf '%s\n%s\n{"type":"match","url":"/__utm.gif?b=2"}\n%s\n' \
-  "$reply" "$reply" "$reply" > "$work/want"
+  "$match" "$match" "$match" > "$work/want"
 "$program" < "$work/in" > "$work/got"
 cmp "$work/want" "$work/got"
 
 # Files in order; a missing one fails the run but not the others.
 printf '%s\n' '{"type":"match","url":"/__utm.gif?f=1"}' > "$work/one"
 printf '%s\n' '{"type":"match","url":"/__utm.gif?f=2"}' > "$work/two"
-if "$program" "$work/one" "$work/missing" "$work/two" > "$work/got" 2> "$work/err"; then
-  echo "a missing file went unreported" >&2
-  exit 1
-fi
-grep -q missing "$work/err"
+expect_failure "$work/one" "$work/missing" "$work/two"
+grep -q "missing: No such file or directory" "$work/err"
 printf '%s\n%s\n' '{"type":"match","url":"/__utm.gif?f=1"}' '{"type":"match","url":"/__utm.gif?f=2"}' \
   > "$work/want"
-cmp "$work/want" "$work/got"
+cmp "$work/want" "$work/out"
+
+# Inputs that cannot be read: a directory named as a file, a directory or a
+# closed descriptor as standard input.
+expect_failure "$work/one" "$work" "$work/two"
+grep -q "$work: Is a directory" "$work/err"
+cmp "$work/want" "$work/out"
+expect_failure < "$work"
+grep -q "standard input: Is a directory" "$work/err"
+expect_failure <&-
+grep -q "standard input: Bad file descriptor" "$work/err"
+
+# Replies that cannot be written: reported once, and nothing more is read.
+yes "$match" | head -n 20000 > "$work/many"
+if "$program" "$work/many" > /dev/full 2> "$work/err"; then fail "a full device went unreported"; fi
+grep -q "standard output: No space left on device" "$work/err"
+test "$(wc -l < "$work/err")" -eq 1
+if "$program" "$work/many" >&- 2> "$work/err"; then fail "a closed output went unreported"; fi
+grep -q "standard output: Bad file descriptor" "$work/err"
+
+# A reader that goes away: with SIGPIPE ignored the program stops at the first
+# reply it cannot write; otherwise the signal ends it. Neither hangs.
+(
+  trap '' PIPE
+  {
+    status=0
+    "$program" "$work/many" 2> "$work/err" || status=$?
+    echo "$status" > "$work/status"
+  } | head -n 1 > "$work/out"
+)
+test "$(cat "$work/status")" -ne 0 || fail "a closed pipe went unreported"
+grep -q "standard output: Broken pipe" "$work/err"
+test "$(wc -l < "$work/err")" -eq 1
+yes "$match" | "$program" | head -n 1 > "$work/out"
+printf '%s\n' "$match" | cmp - "$work/out"
+
+# A message that needs more memory than there is gets no reply; the next one
+# is answered as usual, and the line that failed is reported.
+if [ "$memory_limits" -ne 0 ]; then
+  ga='https://www.google-analytics.com/__utm.gif?utmac=UA-1-1'
+  {
+    printf '{"type":"match","url":"%s"}\n{"type":"parse","url":"%s&' "$ga" "$ga"
+    seq 1 1000000 | tr '\n' '&'
+    printf '"}\n{"type":"match","url":"%s"}\n' "$ga"
+  } > "$work/huge"
+  printf '{"type":"match","url":"%s"}\n{"type":"match","url":"%s"}\n' "$ga" "$ga" > "$work/want"
+  if (ulimit -v 100000 && exec "$program" "$work/huge" > "$work/out" 2> "$work/err"); then
+    fail "running out of memory went unreported"
+  fi
+  cmp "$work/want" "$work/out"
+  grep -q "huge:2: out of memory; the message got no reply" "$work/err"
+fi
 echo ok
