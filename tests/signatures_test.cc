@@ -521,6 +521,112 @@ const std::vector<CatalogueCase>& Cases() {
   return cases;
 }
 
+// Every vendor host a row is written for, with its rows, as a host their requests go to.
+struct VendorHost {
+  const char* host;
+  std::vector<int> rows;
+};
+
+// In the order the catalogue first names each host.
+const std::vector<VendorHost>& VendorHosts() {
+  static const std::vector<VendorHost> hosts = {
+      {"counter.hitslink.com", {5}},
+      {"stat.onestat.com", {6}},
+      {"pixel.quantserve.com", {7, 8}},
+      {"secure-us.imrworldwide.com", {9, 31, 32, 33}},
+      {"b.scorecardresearch.com", {10, 11, 41}},
+      {"ad.doubleclick.net", {12, 14, 28, 132}},
+      {"www.google.com", {13}},
+      {"at.atwola.com", {15}},
+      {"ads.yahoo.com", {16}},
+      {"pagead2.googlesyndication.com", {20}},
+      {"data.coremetrics.com", {24}},
+      {"www.googleadservices.com", {29}},
+      {"clicks.touchclarity.com", {34}},
+      {"bs.serving-sys.com", {35}},
+      {"view.atdmt.com", {36}},
+      {"ots.optimize.webtrends.com", {37}},
+      {"www.unicaondemand.com", {38}},
+      {"g1.v.fwmrm.net", {40}},
+      {"au.effectivemeasure.net", {42}},
+      {"nexus.ensighten.com", {44, 45, 46}},
+      {"s.thebrighttag.com", {47}},
+      {"rpt.merkleinc.com", {49}},
+      {"tt.channelintelligence.com", {50, 51, 52}},
+      {"res.levexis.com", {53}},
+      {"tracker.marinsoftware.com", {54}},
+      {"www.bizographics.com", {55}},
+      {"s1234.t.eloqua.com", {56}},
+      {"pubads.g.doubleclick.net", {57}},
+      {"ping.crowdscience.com", {59}},
+      {"www.woopra-ns.com", {60}},
+      {"rec.foreseeresults.com", {62}},
+      {"log3.optimizely.com", {63}},
+      {"www.etracker.de", {64}},
+      {"track.ignitionone.com", {65}},
+      {"c.supertag.com", {66}},
+      {"nl.sitestat.com", {68}},
+      {"www.econda-monitor.de", {69}},
+      {"ict.infinity-tracking.net", {70}},
+      {"track.adform.net", {72}},
+      {"stats.qubitproducts.com", {74}},
+      {"www.mongoosemetrics.com", {75}},
+      {"r.turn.com", {76}},
+      {"trk.kissmetrics.com", {77}},
+      {"s.clicktale.net", {78}},
+      {"cdnssl.clicktale.net", {79}},
+      {"www.i2a.cc", {80, 91}},
+      {"123-abc-456.mktoresp.com", {81}},
+      {"acme01.webtrekk.net", {82}},
+      {"ads.ionicmedia.com", {83}},
+      {"c.supert.ag", {84}},
+      {"acme.metriweb.be", {86}},
+      {"listener.fabric.com", {88}},
+      {"dev.visualwebsiteoptimizer.com", {89}},
+      {"www.googletagmanager.com", {90}},
+      {"www.facebook.com", {92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103}},
+      {"apis.google.com", {104}},
+      {"platform.twitter.com", {106, 107, 108, 109}},
+      {"platform.linkedin.com", {110}},
+      {"l.sharethis.com", {111}},
+      {"platform.stumbleupon.com", {112}},
+      {"www.reddit.com", {113, 114, 115, 116}},
+      {"platform.tumblr.com", {117, 118}},
+      {"delicious.com", {119}},
+      {"s7.addthis.com", {120}},
+      {"www.adobetag.com", {121}},
+      {"ping.chartbeat.net", {122}},
+      {"1234-ct.c3tag.com", {123}},
+      {"ana.anametrix.com", {124}},
+      {"tags.tiqcdn.com", {125}},
+      {"media.richrelevance.com", {126}},
+      {"www.google-analytics.com", {128}},
+      {"googleads.g.doubleclick.net", {130, 131}},
+      {"cdn.tagcommander.com", {133}},
+      {"js.dmtry.com", {134}},
+      {"log.dmtry.com", {135}},
+      {"i.iperceptions.com", {136}},
+      {"ips-invite.iperceptions.com", {137}},
+      {"ips-invite.x.iperceptions.com", {138}},
+      {"cdns.gigya.com", {139}},
+  };
+  return hosts;
+}
+
+// `url` sent to `host` instead of its own.
+std::string OnHost(const std::string& url, const std::string& host) {
+  size_t start = url.find("://") + 3;
+  return url.substr(0, start) + host + url.substr(url.find('/', start));
+}
+
+// `host` under another registered name: "counter.hitslink.com" becomes "counter.example.com".
+std::string UnderAnotherName(std::string host) {
+  size_t top_level = host.rfind('.');
+  size_t name = host.rfind('.', top_level - 1);
+  name = name == std::string::npos ? 0 : name + 1;
+  return host.replace(name, top_level - name, "example");
+}
+
 class SignatureCatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override { Vantle::LoadSignatures(sigs_); }
@@ -719,6 +825,25 @@ TEST_F(SignatureCatalogueTest, EveryTagHasItsRows) {
       EXPECT_EQ(entry.second, expected->second) << "tag " << entry.first;
     } else {
       EXPECT_EQ(entry.second.size(), 1u) << "tag " << entry.first;
+    }
+  }
+}
+
+// A row written for a vendor takes that vendor's requests, and the same request
+// sent to another registered name no longer: its host is neither mistyped nor missing.
+TEST_F(SignatureCatalogueTest, VendorRowsClaimTheirVendorsHostOnly) {
+  std::set<int> seen;
+  for (const VendorHost& vendor : VendorHosts()) {
+    const std::string elsewhere = UnderAnotherName(vendor.host);
+    for (int row : vendor.rows) {
+      SCOPED_TRACE(std::string(vendor.host) + ", row " + std::to_string(row));
+      EXPECT_TRUE(seen.insert(row).second) << "row listed under two hosts";
+      Vantle::Signature* sig = sigs_[row];
+      auto matching = std::find_if(Cases().begin(), Cases().end(),
+                                   [sig](const CatalogueCase& c) { return sig->Matches(c.url); });
+      ASSERT_NE(matching, Cases().end()) << "no request in the table matches this row";
+      EXPECT_TRUE(sig->Matches(OnHost(matching->url, vendor.host)));
+      EXPECT_FALSE(sig->Matches(OnHost(matching->url, elsewhere))) << "on " << elsewhere;
     }
   }
 }
