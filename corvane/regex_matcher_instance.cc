@@ -9,12 +9,12 @@ namespace {
 // Reads a member as the protocol's text: absent or null is the empty text, a
 // boolean "true" or "false", a string its bytes. Numbers, arrays and objects are
 // outside the protocol: false, and the message gets no reply.
-bool ReadText(const Json::Value& value, std::string* text) {
+bool ReadText(const Json::Value& value, std::string& text) {
   switch (value.type()) {
     case Json::nullValue:
     case Json::stringValue:
     case Json::booleanValue:
-      *text = value.asString();
+      text = value.asString();
       return true;
     default:
       return false;
@@ -36,7 +36,7 @@ void RegexMatcherInstance::HandleMessage(const pp::Var& var_message) {
   if (!incoming.isObject()) return;
 
   std::string message_type;
-  if (!ReadText(incoming.get("type", Json::Value()), &message_type)) return;
+  if (!ReadText(incoming.get("type", Json::Value()), message_type)) return;
   if (message_type == "match") {
     MatchUrl(incoming);
   } else if (message_type == "parse") {
@@ -46,7 +46,7 @@ void RegexMatcherInstance::HandleMessage(const pp::Var& var_message) {
 
 void RegexMatcherInstance::MatchUrl(const Json::Value& url_data) {
   std::string url;
-  if (!ReadText(url_data.get("url", Json::Value()), &url)) return;
+  if (!ReadText(url_data.get("url", Json::Value()), url)) return;
   if (!Vantle::RequestIsTag(signatures_, url)) return;
   Json::Value response = url_data;
   PostMessage(pp::Var(writer_.write(response)));
@@ -54,14 +54,14 @@ void RegexMatcherInstance::MatchUrl(const Json::Value& url_data) {
 
 void RegexMatcherInstance::ParseTagRequest(const Json::Value& tag_data) {
   std::string url;
-  if (!ReadText(tag_data.get("url", Json::Value()), &url)) return;
+  if (!ReadText(tag_data.get("url", Json::Value()), url)) return;
   std::pair<bool, Vantle::Signature*> match = Vantle::GetMatchingSignature(signatures_, url);
   if (!match.first) return;
   auto found = tags_.find(match.second->tag_id());
   if (found == tags_.end()) return;
   Vantle::Tag* tag = found->second;
   std::string body;
-  if (!ReadText(tag_data.get("requestBody", Json::Value()), &body)) return;
+  if (!ReadText(tag_data.get("requestBody", Json::Value()), body)) return;
 
   std::vector<Vantle::VariableSection> sections =
       Vantle::GetVariableData(std::make_pair(url, body), match.second, tag);
@@ -74,8 +74,8 @@ void RegexMatcherInstance::ParseTagRequest(const Json::Value& tag_data) {
   std::string account;
   std::map<std::string, std::string> mapped_accounts;
   for (const Vantle::VariableSection& section : sections) {
-    if (section.name == "account_name") {
-      auto entry = section.variables.find("account");
+    if (section.name == Vantle::kAccountNameSection) {
+      auto entry = section.variables.find(Vantle::kAccountEntry);
       if (entry != section.variables.end()) account = entry->second;
       continue;
     }
@@ -90,7 +90,7 @@ void RegexMatcherInstance::ParseTagRequest(const Json::Value& tag_data) {
   if (!account.empty()) {
     response["account"] = account;
   } else {
-    static const re2::RE2 kAccountLabel("Account.*");
+    static const re2::RE2 kAccountLabel(Vantle::kAccountLabelPattern);
     for (const auto& entry : mapped_accounts) {
       if (re2::RE2::FullMatch(entry.first, kAccountLabel)) response["account"] = entry.second;
     }

@@ -1,4 +1,5 @@
-// One plug-in instance: owns both catalogues and answers "match" and "parse" messages.
+// One plug-in instance: owns both catalogues and answers "match" and "parse"
+// messages.
 #ifndef CORVANE_REGEX_MATCHER_INSTANCE_H_
 #define CORVANE_REGEX_MATCHER_INSTANCE_H_
 
@@ -13,17 +14,29 @@
 
 class RegexMatcherInstance : public pp::Instance {
  public:
+  // Builds this instance's own copy of both catalogues. When memory runs out
+  // meanwhile, what was built is freed and the std::bad_alloc propagates: no
+  // instance results.
   explicit RegexMatcherInstance(PP_Instance instance);
-  virtual ~RegexMatcherInstance();
+  // Frees both catalogues.
+  ~RegexMatcherInstance() override;
 
-  virtual void HandleMessage(const pp::Var& var_message);
+  // Reads one message (a JSON text) and posts at most one reply before it
+  // returns. A "match" whose "url" a signature matches gets the request back,
+  // written anew; a "parse" whose "url" a signature matches gets the request
+  // with the tag, its decoded variables and the account added. Anything else,
+  // malformed or outside the protocol (a root that is not an object; a "type",
+  // "url" or "requestBody" that is a number, array or object; a "variables"
+  // that is neither null nor an array when sections are to be added), gets no
+  // reply. Messages leave the instance unchanged.
+  void HandleMessage(const pp::Var& var_message) override;
 
  private:
   void MatchUrl(const Json::Value& url_data);
   void ParseTagRequest(const Json::Value& tag_data);
 
-  std::vector<Vantle::Signature*> signatures_;
-  std::map<int, Vantle::Tag*> tags_;
+  std::vector<Vantle::Signature*> signatures_;  // owned; in the order they are tried
+  std::map<int, Vantle::Tag*> tags_;            // owned; by tag id
   JsonTextReader reader_;
   JsonTextWriter writer_;
 };

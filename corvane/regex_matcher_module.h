@@ -7,9 +7,9 @@
 class RegexMatcherModule : public pp::Module {
  public:
   RegexMatcherModule();
-  virtual ~RegexMatcherModule();
+  ~RegexMatcherModule() override;
 
-  virtual pp::Instance* CreateInstance(PP_Instance instance);
+  pp::Instance* CreateInstance(PP_Instance instance) override;
 };
 
 #endif  // CORVANE_REGEX_MATCHER_MODULE_H_

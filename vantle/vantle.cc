@@ -10,7 +10,7 @@ Signature::Signature(int tag_id, std::string pattern, std::string delimiter, std
 
 Signature::~Signature() = default;
 
-std::vector<std::string> Signature::ExtractGroups(std::string url) {
+std::vector<std::string> Signature::ExtractGroups(const std::string& url) {
   constexpr int kMaxGroups = 9;
   re2::StringPiece texts[kMaxGroups + 1];
   int n = signature_.NumberOfCapturingGroups();
@@ -23,7 +23,7 @@ std::vector<std::string> Signature::ExtractGroups(std::string url) {
   return result;
 }
 
-bool Signature::Matches(std::string url) { return re2::RE2::PartialMatch(url, signature_); }
+bool Signature::Matches(const std::string& url) { return re2::RE2::PartialMatch(url, signature_); }
 
 std::vector<std::string> Signature::groups() { return groups_; }
 
@@ -68,7 +68,9 @@ Json::Value VariableSection::AsJson() const {
   return result;
 }
 
-bool VariableSection::IsAccount() const { return name == "account" || name == "Account"; }
+bool VariableSection::IsAccount() const {
+  return name == kAccountSection || name == kAccountSectionLower;
+}
 
 std::vector<std::string> split(const std::string& str, const std::string& delimiter) {
   std::vector<std::string> result;
@@ -118,7 +120,7 @@ std::vector<VariableSection> GetVariableData(
 
   if (!request_info.second.empty()) {
     var_groups.push_back(request_info.second);
-    group_names.push_back("variables");
+    group_names.push_back(kBodyGroup);
   }
 
   for (std::size_t i = 0; i < var_groups.size(); ++i) {
@@ -126,8 +128,8 @@ std::vector<VariableSection> GetVariableData(
     // A text without a name of its own is filed like an unnamed group.
     std::string group_name = i < group_names.size() ? group_names[i] : std::string();
     StringToLower(group_name);
-    if (group_name == "account") {
-      file("account_name", "account", vars_in_group);
+    if (group_name == kAccountGroup) {
+      file(kAccountNameSection, kAccountEntry, vars_in_group);
       continue;
     }
     std::vector<std::string> pairs = SplitGroupIntoPairs(vars_in_group, delimiter);
@@ -140,7 +142,7 @@ std::vector<VariableSection> GetVariableData(
         display_key = var.FullName();
         group_name = var.section;
       }
-      if (group_name.empty() || group_name == "variables") group_name = "Variables";
+      if (group_name.empty() || group_name == kBodyGroup) group_name = kCatchAllSection;
       file(group_name, display_key, kv_pair.second);
     }
   }
