@@ -59,6 +59,19 @@ void RunMessages(benchmark::State& state, const char* type) {
 void BM_Match(benchmark::State& state) { RunMessages(state, "match"); }
 void BM_Parse(benchmark::State& state) { RunMessages(state, "parse"); }
 
+// A match request whose URL, of state.range(0) bytes, no signature matches:
+// every signature is tried on it.
+void BM_MatchLongUrl(benchmark::State& state) {
+  pp::SetMessageReceiver(nullptr);
+  std::unique_ptr<pp::Module> module(pp::CreateModule());
+  std::unique_ptr<pp::Instance> instance(module->CreateInstance(1));
+  std::string url = "https://www.example.com/";
+  url.resize(static_cast<std::size_t>(state.range(0)), 'a');
+  pp::Var message("{\"type\":\"match\",\"url\":\"" + url + "\"}");
+  for (auto _ : state) instance->HandleMessage(message);
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
 // Building an instance compiles every signature and builds the tag table.
 void BM_CreateInstance(benchmark::State& state) {
   std::unique_ptr<pp::Module> module(pp::CreateModule());
@@ -72,4 +85,5 @@ void BM_CreateInstance(benchmark::State& state) {
 
 BENCHMARK(BM_Match);
 BENCHMARK(BM_Parse);
+BENCHMARK(BM_MatchLongUrl)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateInstance);
