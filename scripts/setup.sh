@@ -13,7 +13,8 @@ done
 
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 
-packages="build-essential file cmake pkg-config libre2-dev libjsoncpp-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev"
+packages="build-essential file cmake pkg-config libre2-dev libjsoncpp-dev"
+packages="$packages libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev"
 if [ "$want_32" -eq 1 ]; then
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     $SUDO dpkg --add-architecture i386

@@ -29,8 +29,11 @@ match='{"type":"match","url":"/__utm.gif?a=1"}'
 
 # A blank line, a carriage return before the line feed, a NUL inside the URL
 # (the text of a string ends before it), and a last line without a line feed.
-printf '%s\n\n%s\r\n{"type":"match","url":"/__utm.gif?b=2\000tail"}\n{"type":"match","url":"/none"}\n%s' \
-  "$match" "$match" "$match" > "$work/in"
+{
+  printf '%s\n\n%s\r\n' "$match" "$match"
+  printf '{"type":"match","url":"/__utm.gif?b=2\000tail"}\n{"type":"match","url":"/none"}\n'
+  printf '%s' "$match"
+} > "$work/in"
 printf '%s\n%s\n{"type":"match","url":"/__utm.gif?b=2"}\n%s\n' \
   "$match" "$match" "$match" > "$work/want"
 "$program" < "$work/in" > "$work/got"
@@ -41,8 +44,7 @@ printf '%s\n' '{"type":"match","url":"/__utm.gif?f=1"}' > "$work/one"
 printf '%s\n' '{"type":"match","url":"/__utm.gif?f=2"}' > "$work/two"
 expect_failure "$work/one" "$work/missing" "$work/two"
 grep -q "missing: No such file or directory" "$work/err"
-printf '%s\n%s\n' '{"type":"match","url":"/__utm.gif?f=1"}' '{"type":"match","url":"/__utm.gif?f=2"}' \
-  > "$work/want"
+cat "$work/one" "$work/two" > "$work/want"
 cmp "$work/want" "$work/out"
 
 # Inputs that cannot be read: a directory named as a file, a directory or a
