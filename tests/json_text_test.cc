@@ -75,7 +75,10 @@ TEST(JsonTextTest, ReadThenWrite) {
       {R"("\ud83d\ude00")", "\"\xf0\x9f\x98\x80\"", true},
       // A high surrogate whose next escape is no low half stands alone, in the
       // same three-byte form as a lone low surrogate, and that escape counts on its own.
-      {R"("\ud83d\u0041B")", "\"\xed\xa0\xbd" "AB\"", true},
+      {R"("\ud83d\u0041B")",
+       "\"\xed\xa0\xbd"
+       "AB\"",
+       true},
       {R"("\uDBFF\uDBFF\uDFFF")", "\"\xed\xaf\xbf\xf4\x8f\xbf\xbf\"", true},
       {R"("\ud83d\ud83d")", "null", false},  // the second one has no escape after it
       {R"("\udc00")", "\"\xed\xb0\x80\"", true},

@@ -1,3 +1,7 @@
+// Checks the known variables of the tags from Webtrends to YahooAd
+// (vantle/data/variables_webtrends_to_yahooad.cc): each tag's name and count, the sections of
+// Webtrends, spot checks of labels and sections, keys that only match whole, and which
+// keys supply a request's account.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,29 +10,26 @@
 #include <utility>
 
 #include "tests/loaded_tags.h"
-#include "vantle/data/catalogues.h"
 #include "vantle/vantle.h"
 
 namespace {
 
-class KnownVariablesWebtrendsToYahooAd : public LoadedTagsTest {};
+class VariablesWebtrendsToYahooAdTest : public LoadedTagsTest {};
 
-TEST_F(KnownVariablesWebtrendsToYahooAd, EachTagHoldsItsCountUnderItsOwnKeys) {
-  const std::map<int, std::size_t> expected = {
-      {6, 189}, {36, 1}, {67, 0}, {60, 1}, {23, 1}, {22, 2},
+// Every tag of the stretch, with or without known variables.
+TEST_F(VariablesWebtrendsToYahooAdTest, EachTagHoldsItsCount) {
+  const TagCount kStretch[] = {
+      {6, "Webtrends", 189},
+      {36, "Webtrends Optimize Active", 1},
+      {67, "Webtrends Optimize Setup", 0},
+      {60, "Woopra", 1},
+      {23, "Yahoo! Web Analytics", 1},
+      {22, "YahooAd", 2},
   };
-  for (const auto& [id, count] : expected) {
-    const Vantle::Tag* tag = TagOf(id);
-    if (tag == nullptr) continue;
-    EXPECT_EQ(tag->variables.size(), count) << "tag " << id;
-    for (const auto& [key, variable] : tag->variables) {
-      ASSERT_NE(variable, nullptr) << "tag " << id << " key " << key;
-      EXPECT_EQ(variable->name, key) << "tag " << id;
-    }
-  }
+  EXPECT_EQ(ExpectCounts(kStretch), 194u);
 }
 
-TEST_F(KnownVariablesWebtrendsToYahooAd, WebtrendsFillsItsFourteenSections) {
+TEST_F(VariablesWebtrendsToYahooAdTest, WebtrendsFillsItsFourteenSections) {
   ASSERT_NE(TagOf(6), nullptr);
   const std::map<std::string, int> expected = {
       {"Account", 3},
@@ -49,13 +50,8 @@ TEST_F(KnownVariablesWebtrendsToYahooAd, WebtrendsFillsItsFourteenSections) {
   EXPECT_EQ(SectionCounts(6), expected);
 }
 
-TEST_F(KnownVariablesWebtrendsToYahooAd, SpotChecksOfLabelsAndSections) {
-  struct Case {
-    int tag;
-    const char* key;
-    const char* label;
-    const char* section;
-  } cases[] = {
+TEST_F(VariablesWebtrendsToYahooAdTest, SpotChecksOfLabelsAndSections) {
+  const KnownKey kCases[] = {
       {6, "WT.tv", "Version", "Account"},
       {6, "WT.ti", "Pagename", "Page Information"},
       {6, "WT.ssl", "SSL?", "Page Information"},
@@ -87,10 +83,10 @@ TEST_F(KnownVariablesWebtrendsToYahooAd, SpotChecksOfLabelsAndSections) {
       {22, "f", "Account", "Account"},
       {22, "p", "Pagename", "Variables"},
   };
-  for (const Case& c : cases) ExpectKnown(c.tag, c.key, c.label, c.section);
+  for (const KnownKey& c : kCases) ExpectKnown(c);
 }
 
-TEST_F(KnownVariablesWebtrendsToYahooAd, KeysMatchOnlyWhole) {
+TEST_F(VariablesWebtrendsToYahooAdTest, KeysMatchOnlyWhole) {
   const Vantle::Tag* tag = TagOf(6);
   if (tag == nullptr) return;
   for (const char* key : {"wt.ti", "WT.TI", "WT.hdr", "HTTPHeader", "WT.vr.brws", "WT.vr.by",
@@ -99,18 +95,13 @@ TEST_F(KnownVariablesWebtrendsToYahooAd, KeysMatchOnlyWhole) {
   }
 }
 
-// Only a variable of section "Account" whose label starts with "Account" can give a parse
-// reply its account.
-TEST_F(KnownVariablesWebtrendsToYahooAd, AccountIsSuppliedOnlyByAccountLabelledKeys) {
+// Only a variable of section "Account" whose display key starts with "Account" can give a
+// parse reply its account.
+TEST_F(VariablesWebtrendsToYahooAdTest, AccountIsSuppliedOnlyByAccountLabelledKeys) {
   std::set<std::pair<int, std::string>> suppliers;
   for (int id : {6, 36, 60, 23, 22}) {
-    const Vantle::Tag* tag = TagOf(id);
-    if (tag == nullptr) continue;
-    for (const auto& [key, variable] : tag->variables) {
-      if (variable->section == "Account" && variable->description.rfind("Account", 0) == 0) {
-        suppliers.insert({id, key});
-      }
-    }
+    if (TagOf(id) == nullptr) continue;
+    for (const std::string& key : AccountSuppliers(id)) suppliers.insert({id, key});
   }
   const std::set<std::pair<int, std::string>> expected = {
       {6, "account"}, {6, "bid"}, {36, "account"}, {60, "alias"}, {23, "a"}, {22, "f"},

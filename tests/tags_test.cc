@@ -1,8 +1,11 @@
-// Checks the built-in tag table: every tag's name, category and number of known
-// variables, the catalogue-wide totals, and the known variables of the tags from
-// 24/7 Open AdStream to Anametrix.
+// Checks the tag rows of the built-in tag table (id, name, category and number of
+// known variables of every tag) and what holds across the whole table: the totals,
+// the ids left unused, the category counts, the section titles, and that every text
+// of the catalogue is well formed. The known variables of each tag are checked in
+// the test named after the data file that lists them.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -14,7 +17,7 @@
 
 namespace {
 
-class TagTableTest : public LoadedTagsTest {};
+class TagsTest : public LoadedTagsTest {};
 
 struct TagRow {
   int tag_id;
@@ -23,7 +26,7 @@ struct TagRow {
   int known_variables;
 };
 
-TEST_F(TagTableTest, TagTableHoldsEveryRow) {
+TEST_F(TagsTest, HoldsEveryRow) {
   const TagRow kRows[] = {
       {118, "24/7 Open AdStream", "Advertising", 2},
       {112, "AddThis", "Social", 0},
@@ -153,7 +156,7 @@ TEST_F(TagTableTest, TagTableHoldsEveryRow) {
   }
 }
 
-TEST_F(TagTableTest, TagTableIdsLeaveTwelveUnused) {
+TEST_F(TagsTest, IdsLeaveTwelveUnused) {
   const std::set<int> kUnused = {19, 27, 28, 35, 37, 46, 53, 54, 76, 85, 122, 123};
   ASSERT_FALSE(tags_.empty());
   EXPECT_EQ(tags_.begin()->first, 1);
@@ -163,7 +166,7 @@ TEST_F(TagTableTest, TagTableIdsLeaveTwelveUnused) {
   }
 }
 
-TEST_F(TagTableTest, TagTableTotals) {
+TEST_F(TagsTest, Totals) {
   std::size_t variables = 0;
   int tags_with_variables = 0;
   std::set<std::string> names;
@@ -171,16 +174,13 @@ TEST_F(TagTableTest, TagTableTotals) {
     variables += entry.second->variables.size();
     if (!entry.second->variables.empty()) ++tags_with_variables;
     names.insert(entry.second->name);
-    for (const auto& variable : entry.second->variables) {
-      EXPECT_EQ(variable.first, variable.second->name) << "tag " << entry.first;
-    }
   }
   EXPECT_EQ(variables, 1285u);
   EXPECT_EQ(tags_with_variables, 70);
   EXPECT_EQ(names.size(), tags_.size()) << "two tags share a name";
 }
 
-TEST_F(TagTableTest, TagTableCategoryCounts) {
+TEST_F(TagsTest, CategoryCounts) {
   const std::map<std::string, int> kExpected = {
       {"Analytics", 35},           {"Social", 26},
       {"Advertising", 16},         {"Tag Management", 15},
@@ -193,31 +193,33 @@ TEST_F(TagTableTest, TagTableCategoryCounts) {
   EXPECT_EQ(counts, kExpected);
 }
 
-// Per section title: how many known variables carry it and in how many tags.
-TEST_F(TagTableTest, TagTableSectionTitles) {
-  const std::map<std::string, std::pair<int, int>> kExpected = {
-      {"", {316, 12}},
-      {"Page Information", {238, 23}},
-      {"Campaign Information", {138, 11}},
-      {"Account", {89, 61}},
-      {"Ecommerce", {84, 6}},
-      {"Evar", {78, 1}},
-      {"Props", {76, 2}},
-      {"Browser Information", {68, 9}},
-      {"Session", {37, 7}},
-      {"Variables", {32, 9}},
-      {"Media", {24, 2}},
-      {"Path Tracking", {22, 1}},
-      {"Visitor Information", {22, 2}},
-      {"Events", {20, 6}},
-      {"Product Information", {16, 3}},
-      {"Downloads", {11, 1}},
-      {"Custom Variables", {4, 1}},
-      {"Search", {4, 3}},
-      {"A/B Testing", {3, 2}},
-      {"Warehouse Visitor Information", {2, 1}},
-      {"Visit Information", {1, 1}},
-  };
+// Per section title: how many known variables carry it and in how many tags. These are
+// all the titles there are; "" is the catch-all section, shown as "Variables".
+const std::map<std::string, std::pair<int, int>> kSectionTitles = {
+    {"", {316, 12}},
+    {"Page Information", {238, 23}},
+    {"Campaign Information", {138, 11}},
+    {"Account", {89, 61}},
+    {"Ecommerce", {84, 6}},
+    {"Evar", {78, 1}},
+    {"Props", {76, 2}},
+    {"Browser Information", {68, 9}},
+    {"Session", {37, 7}},
+    {"Variables", {32, 9}},
+    {"Media", {24, 2}},
+    {"Path Tracking", {22, 1}},
+    {"Visitor Information", {22, 2}},
+    {"Events", {20, 6}},
+    {"Product Information", {16, 3}},
+    {"Downloads", {11, 1}},
+    {"Custom Variables", {4, 1}},
+    {"Search", {4, 3}},
+    {"A/B Testing", {3, 2}},
+    {"Warehouse Visitor Information", {2, 1}},
+    {"Visit Information", {1, 1}},
+};
+
+TEST_F(TagsTest, SectionTitles) {
   std::map<std::string, std::pair<int, int>> counts;
   for (const auto& entry : tags_) {
     for (const auto& section : SectionCounts(entry.first)) {
@@ -225,145 +227,45 @@ TEST_F(TagTableTest, TagTableSectionTitles) {
       counts[section.first].second += 1;
     }
   }
-  EXPECT_EQ(counts, kExpected);
+  EXPECT_EQ(counts, kSectionTitles);
 }
 
-TEST_F(TagTableTest, TagTableEmptyLabelsAreFourVariables) {
-  std::set<std::pair<int, std::string>> empty;
-  for (const auto& entry : tags_) {
-    for (const auto& variable : entry.second->variables) {
-      if (variable.second->description.empty()) empty.insert({entry.first, variable.first});
+// Every tag name, category, key, label and section title is printable ASCII with no
+// blank at either end and no doubled blank; keys hold no blank at all. Names,
+// categories and keys are never empty; a label is empty for exactly four variables, a
+// section title for the variables counted under "" above. Each variable is filed under
+// its own key, in one of the section titles above.
+TEST_F(TagsTest, EveryTextIsWellFormed) {
+  auto well_formed = [](const std::string& text) {
+    for (unsigned char c : text) {
+      if (c < 0x20 || c > 0x7E) return false;
+    }
+    return text.empty() ||
+           (text.front() != ' ' && text.back() != ' ' && text.find("  ") == std::string::npos);
+  };
+  std::set<std::pair<int, std::string>> empty_labels;
+  for (const auto& [id, tag] : tags_) {
+    SCOPED_TRACE("tag " + std::to_string(id));
+    EXPECT_TRUE(!tag->name.empty() && well_formed(tag->name)) << "name \"" << tag->name << "\"";
+    EXPECT_TRUE(!tag->category.empty() && well_formed(tag->category))
+        << "category \"" << tag->category << "\"";
+    for (const auto& [key, variable] : tag->variables) {
+      ASSERT_NE(variable, nullptr) << "key \"" << key << "\"";
+      EXPECT_EQ(variable->name, key);
+      EXPECT_TRUE(!key.empty() && key.find(' ') == std::string::npos && well_formed(key))
+          << "key \"" << key << "\"";
+      EXPECT_TRUE(well_formed(variable->description))
+          << "key " << key << " label \"" << variable->description << "\"";
+      EXPECT_TRUE(well_formed(variable->section))
+          << "key " << key << " section \"" << variable->section << "\"";
+      EXPECT_EQ(kSectionTitles.count(variable->section), 1u)
+          << "key " << key << " section \"" << variable->section << "\"";
+      if (variable->description.empty()) empty_labels.insert({id, key});
     }
   }
-  const std::set<std::pair<int, std::string>> kExpected = {
+  const std::set<std::pair<int, std::string>> kEmptyLabels = {
       {45, "site"}, {41, "version"}, {41, "rnd"}, {52, "rnd"}};
-  EXPECT_EQ(empty, kExpected);
-}
-
-TEST_F(TagTableTest, TagTableSectionsFromAdStreamToAnametrix) {
-  const struct {
-    int tag_id;
-    std::map<std::string, int> sections;
-  } kCases[] = {
-      {118, {{"Page Information", 2}}},
-      {72, {{"Account", 1}}},
-      {1,
-       {{"Account", 2},
-        {"Page Information", 24},
-        {"Browser Information", 12},
-        {"Campaign Information", 2},
-        {"Ecommerce", 6},
-        {"Session", 9},
-        {"Events", 4},
-        {"Props", 75},
-        {"Evar", 78},
-        {"", 4}}},
-      {113, {{"Variables", 2}}},
-      {24, {{"Account", 2}}},
-      {125, {{"Variables", 6}}},
-      {112, {}},
-      {124, {}},
-      {47, {}},
-      {116,
-       {{"Account", 1},
-        {"Page Information", 80},
-        {"Path Tracking", 22},
-        {"Downloads", 11},
-        {"Media", 12},
-        {"Visitor Information", 12},
-        {"Campaign Information", 28}}},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(c.tag_id);
-    ASSERT_NE(TagAt(c.tag_id), nullptr);
-    EXPECT_EQ(SectionCounts(c.tag_id), c.sections);
-  }
-}
-
-// Known variables looked up by exact key: the display key and section they give.
-TEST_F(TagTableTest, TagTableKnownVariablesFromAdStreamToAnametrix) {
-  const struct {
-    int tag_id;
-    const char* key;
-    const char* full_name;
-    const char* section;
-  } kCases[] = {
-      // Keys with punctuation are plain texts.
-      {1, "D=", "Dynamic Variable Prefix (D=)", "Page Information"},
-      {1, "[AQB]", "AQB ([AQB])", ""},
-      {125, "cus.sku", "SKU (cus.sku)", "Variables"},
-      // Keys with capitals.
-      {1, "pageName", "Page Name (pageName)", "Page Information"},
-      {1, "purchaseID", "Purchase Id (purchaseID)", "Ecommerce"},
-      {1, "fpCookieDomainPeriods", "JS Cookie Periods (fpCookieDomainPeriods)", "Page Information"},
-      {116, "Name", "Page Name Override (Name)", "Page Information"},
-      // One label, two keys: each keeps its own display key.
-      {1, "g", "Page URL (g)", "Page Information"},
-      {1, "pageURL", "Page URL (pageURL)", "Page Information"},
-      {1, "wxh", "Resolution (wxh)", "Browser Information"},
-      {1, "s", "Resolution (s)", "Browser Information"},
-      {1, "vID", "Visitor Id (vID)", "Session"},
-      {1, "vidn", "Visitor Id (vidn)", "Session"},
-      {1, "AQE", "AQE (AQE)", ""},
-      {1, "[AQE]", "AQE ([AQE])", ""},
-      // Single letters beside the runs that share their prefix.
-      {1, "c", "Color Depth (c)", "Browser Information"},
-      {1, "v", "Java Enabled (v)", "Browser Information"},
-      {1, "v0", "Campaign (v0)", "Campaign Information"},
-      // Both ends of every run of tag 1.
-      {1, "h1", "Hierarchy 1 (h1)", "Page Information"},
-      {1, "h5", "Hierarchy 5 (h5)", "Page Information"},
-      {1, "c1", "Prop 01 (c1)", "Props"},
-      {1, "c9", "Prop 09 (c9)", "Props"},
-      {1, "c10", "Prop 10 (c10)", "Props"},
-      {1, "c75", "Prop 75 (c75)", "Props"},
-      {1, "v1", "Evar 01 (v1)", "Evar"},
-      {1, "v75", "Evar 75 (v75)", "Evar"},
-      {1, "l1", "List Var 1 (l1)", "Evar"},
-      {1, "l3", "List Var 3 (l3)", "Evar"},
-      // Labels kept as they are.
-      {1, "vmt", "vmt (vmt)", "Session"},
-      {1, "tnt", "Test & Target (tnt)", "Session"},
-      {116, "p.g.n", "Page group name (p.g.n)", "Path Tracking"},
-      {116, "goal.id", "Goal name (goal.id)", "Campaign Information"},
-      // Account variables: only those labelled "Account" give an account.
-      {72, "pm", "Campaign ID (pm)", "Account"},
-      {1, "account", "Account (account)", "Account"},
-      {24, "mbox", "Mbox (mbox)", "Account"},
-      {116, "g.d", "Account (g.d)", "Account"},
-      // Runs of tag 116 carry their number unpadded.
-      {116, "p.a_1", "Page Level Attribute 1 (p.a_1)", "Page Information"},
-      {116, "p.a_10", "Page Level Attribute 10 (p.a_10)", "Page Information"},
-      {116, "p.g.a_1", "Page Group Attribute 1 (p.g.a_1)", "Path Tracking"},
-      {116, "p.g.a_10", "Page Group Attribute 10 (p.g.a_10)", "Path Tracking"},
-      {116, "p.g.ea_5", "Page Entry 5 (p.g.ea_5)", "Path Tracking"},
-      {116, "goal.a_10", "Goal Attribute 10 (goal.a_10)", "Campaign Information"},
-      {118, "sitepage", "Site Page (sitepage)", "Page Information"},
-      {113, "data_center", "Data Center (data_center)", "Variables"},
-  };
-  for (const auto& c : kCases) {
-    SCOPED_TRACE(std::to_string(c.tag_id) + " " + c.key);
-    const Vantle::Tag* tag = TagAt(c.tag_id);
-    ASSERT_NE(tag, nullptr);
-    auto found = tag->variables.find(c.key);
-    ASSERT_NE(found, tag->variables.end());
-    EXPECT_EQ(found->second->FullName(), c.full_name);
-    EXPECT_EQ(found->second->section, c.section);
-  }
-}
-
-// Keys that differ from a known key only in case, or lie just outside a run.
-TEST_F(TagTableTest, TagTableUnknownKeysFromAdStreamToAnametrix) {
-  const struct {
-    int tag_id;
-    const char* key;
-  } kCases[] = {
-      {1, "pagename"}, {1, "PAGENAME"}, {1, "vid"},      {1, "pageurl"}, {1, "purchaseid"},
-      {1, "aqb"},      {1, "h0"},       {1, "h6"},       {1, "c0"},      {1, "c01"},
-      {1, "c76"},      {1, "v76"},      {1, "l0"},       {1, "l4"},      {1, "D"},
-      {116, "name"},   {116, "p.a_0"},  {116, "p.a_11"}, {116, "p.g.a"}, {116, "a_1"},
-  };
-  for (const auto& c : kCases) ExpectUnknown(c.tag_id, c.key);
+  EXPECT_EQ(empty_labels, kEmptyLabels);
 }
 
 }  // namespace
