@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -99,19 +100,8 @@ class AllocationTest : public ::testing::Test {
     Vantle::FreeCatalogues(signatures, tags);
   }
 
-  // The number of own allocations that `build` makes when none fails.
-  template <typename Build>
-  static long CountOwnAllocations(Build build) {
-    own_allocations = 0;
-    fail_at = 0;
-    watching = true;
-    build();
-    watching = false;
-    return own_allocations;
-  }
-
-  // Runs `build` with its own allocation number `n` failing; true when the
-  // failure came out of it as std::bad_alloc.
+  // Runs `build` with its own allocation number `n` failing (none for 0);
+  // true when the failure came out of it as std::bad_alloc.
   template <typename Build>
   static bool FailsAt(long n, Build build) {
     own_allocations = 0;
@@ -126,6 +116,20 @@ class AllocationTest : public ::testing::Test {
     watching = false;
     fail_at = 0;
     return threw;
+  }
+
+  // The number of own allocations that `build` makes when none fails.
+  template <typename Build>
+  static long CountOwnAllocations(Build build) {
+    FailsAt(0, build);
+    return own_allocations;
+  }
+
+  // The allocation numbers 1 to `total`.
+  static std::vector<long> Each(long total) {
+    std::vector<long> numbers(total);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return numbers;
   }
 };
 
@@ -145,8 +149,10 @@ TEST_F(AllocationTest, FailedBuildFreesWhatItBuilt) {
   };
   Build load_signatures = [](Signatures& signatures, Tags&) { Vantle::LoadSignatures(signatures); };
   Build load_tags = [](Signatures&, Tags& tags) { Vantle::LoadTags(tags); };
+  const long at_start = live_blocks;
   const long in_signatures = count(load_signatures);
   const long in_tags = count(load_tags);
+  ASSERT_EQ(live_blocks, at_start);  // building and freeing leaves nothing
   ASSERT_GT(in_signatures, 0);
   ASSERT_GT(in_tags, 0);
 
@@ -155,19 +161,15 @@ TEST_F(AllocationTest, FailedBuildFreesWhatItBuilt) {
     Build build;
     std::vector<long> failing;  // the allocations tried as the failing one
   } loaders[] = {
-      {"LoadSignatures", load_signatures, {}},
-      {"LoadTags", load_tags, {}},
+      {"LoadSignatures", load_signatures, Each(in_signatures)},
+      {"LoadTags", load_tags, Each(in_tags)},
       {"LoadCatalogues",
        Vantle::LoadCatalogues,
        {1, in_signatures, in_signatures + 1, in_signatures + in_tags / 2, in_signatures + in_tags}},
   };
-  for (long n = 1; n <= in_signatures; ++n) loaders[0].failing.push_back(n);
-  for (long n = 1; n <= in_tags; ++n) loaders[1].failing.push_back(n);
-
   for (const Loader& loader : loaders) {
     SCOPED_TRACE(loader.name);
     long before = live_blocks;
-    ASSERT_EQ(live_blocks, before);
     for (long n : loader.failing) {
       {
         Signatures signatures;
@@ -188,7 +190,7 @@ TEST_F(AllocationTest, FailedSignatureBuildKeepsWhatTheListHeld) {
   long total = CountOwnAllocations([&] { Vantle::LoadSignatures(counted); });
   counted.erase(counted.begin());
   Vantle::FreeSignatures(counted);
-  for (long n = 1; n <= total; ++n) {
+  for (long n : Each(total)) {
     Signatures signatures = held;
     ASSERT_TRUE(FailsAt(n, [&] { Vantle::LoadSignatures(signatures); })) << n;
     ASSERT_EQ(signatures, held) << n;
@@ -201,7 +203,7 @@ TEST_F(AllocationTest, FailedInstanceCreationPropagatesAndFreesEverything) {
   std::unique_ptr<pp::Module> module(pp::CreateModule());
   long before = live_blocks;
   long total = CountOwnAllocations([&] { delete module->CreateInstance(1); });
-  for (long n : {1L, total / 3, total / 2, total - 1}) {
+  for (long n : {1L, total / 3, total / 2, total}) {
     ASSERT_TRUE(FailsAt(n, [&] { delete module->CreateInstance(1); })) << n;
     EXPECT_EQ(live_blocks, before) << n;
   }
