@@ -27,12 +27,20 @@ namespace {
 
 const char* program_name = "corvane";
 
-void Report(const std::string& where, const std::string& what) {
-  std::fprintf(stderr, "%s: %s: %s\n", program_name, where.c_str(), what.c_str());
+// Reports on standard error. Builds no string, so reporting cannot itself run
+// out of memory, even right after a message did.
+void Report(const char* where, const char* what) noexcept {
+  std::fprintf(stderr, "%s: %s: %s\n", program_name, where, what);
+}
+
+// Reports line `number` of input `name`, whose message got no reply.
+void ReportMessage(const char* name, long number, const char* what) noexcept {
+  std::fprintf(stderr, "%s: %s:%ld: %s; the message got no reply\n", program_name, name, number,
+               what);
 }
 
 // What a failure is called on standard error.
-std::string Reason(const std::exception& e) {
+const char* Reason(const std::exception& e) noexcept {
   return dynamic_cast<const std::bad_alloc*>(&e) ? "out of memory" : e.what();
 }
 
@@ -119,7 +127,7 @@ class LineReader {
 };
 
 // Delivers every line of `in` as one message. False when something failed.
-bool DeliverLines(std::FILE* in, const std::string& name, pp::Instance* instance,
+bool DeliverLines(std::FILE* in, const char* name, pp::Instance* instance,
                   const ReplyWriter& replies) {
   LineReader reader(in);
   bool ok = true;
@@ -129,7 +137,7 @@ bool DeliverLines(std::FILE* in, const std::string& name, pp::Instance* instance
       if (!reader.Next(line)) break;
       instance->HandleMessage(pp::Var(std::move(line)));
     } catch (const std::exception& e) {
-      Report(name + ":" + std::to_string(number), Reason(e) + "; the message got no reply");
+      ReportMessage(name, number, Reason(e));
       ok = false;
     }
   }

@@ -59,9 +59,11 @@ grep -q "standard input: Bad file descriptor" "$work/err"
 
 # Replies that cannot be written: reported once, and nothing more is read.
 yes "$match" | head -n 20000 > "$work/many"
-if "$program" "$work/many" > /dev/full 2> "$work/err"; then fail "a full device went unreported"; fi
-grep -q "standard output: No space left on device" "$work/err"
-test "$(wc -l < "$work/err")" -eq 1
+# The missing file named after the first would be reported if reading went on.
+if "$program" "$work/many" "$work/missing" > /dev/full 2> "$work/err"; then
+  fail "a full device went unreported"
+fi
+printf '%s: standard output: No space left on device\n' "$program" | cmp - "$work/err"
 if "$program" "$work/many" >&- 2> "$work/err"; then fail "a closed output went unreported"; fi
 grep -q "standard output: Bad file descriptor" "$work/err"
 
@@ -81,20 +83,25 @@ test "$(wc -l < "$work/err")" -eq 1
 yes "$match" | "$program" | head -n 1 > "$work/out"
 printf '%s\n' "$match" | cmp - "$work/out"
 
-# A message that needs more memory than there is gets no reply; the next one
-# is answered as usual, and the line that failed is reported.
+# A line too long to store, and a message that needs more memory than there is
+# to answer, get no reply; each is reported once with its own line number (the
+# rest of the long line is skipped, not taken for a message), and the messages
+# after them are answered as usual.
 if [ "$memory_limits" -ne 0 ]; then
   ga='https://www.google-analytics.com/__utm.gif?utmac=UA-1-1'
   {
-    printf '{"type":"match","url":"%s"}\n{"type":"parse","url":"%s&' "$ga" "$ga"
+    printf '{"type":"match","url":"%s"}\n{"type":"match","url":"%s&' "$ga" "$ga"
+    head -c 90000000 /dev/zero | tr '\0' a
+    printf '"}\n{"type":"match","url":"%s"}\n{"type":"parse","url":"%s&' "$ga" "$ga"
     seq 1 1000000 | tr '\n' '&'
     printf '"}\n{"type":"match","url":"%s"}\n' "$ga"
   } > "$work/huge"
-  printf '{"type":"match","url":"%s"}\n{"type":"match","url":"%s"}\n' "$ga" "$ga" > "$work/want"
+  printf '{"type":"match","url":"%s"}\n' "$ga" "$ga" "$ga" > "$work/want"
   if (ulimit -v 100000 && exec "$program" "$work/huge" > "$work/out" 2> "$work/err"); then
     fail "running out of memory went unreported"
   fi
   cmp "$work/want" "$work/out"
-  grep -q "huge:2: out of memory; the message got no reply" "$work/err"
+  printf '%s: %s:%d: out of memory; the message got no reply\n' \
+    "$program" "$work/huge" 2 "$program" "$work/huge" 4 | cmp - "$work/err"
 fi
 echo ok

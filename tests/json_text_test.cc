@@ -73,6 +73,7 @@ TEST(JsonTextTest, ReadThenWrite) {
       {R"("\"\\\/\b\f\n\r\t\u0041\u00e9\u20AC\u001f")", R"("\"\\/\b\f\n\r\tAé€\u001F")", true},
       {"\"\x01\x1f\t\x7f\xc3\xa9/\"", "\"\\u0001\\u001F\\t\x7f\xc3\xa9/\"", true},
       {R"("\ud83d\ude00")", "\"\xf0\x9f\x98\x80\"", true},
+      {R"("\ud800\udc00")", "\"\xf0\x90\x80\x80\"", true},  // the lowest pair
       // A high surrogate whose next escape is no low half stands alone, in the
       // same three-byte form as a lone low surrogate, and that escape counts on its own.
       {R"("\ud83d\u0041B")",
