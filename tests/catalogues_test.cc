@@ -1,8 +1,12 @@
 // The two catalogues agree: every signature's tag is in the tag table, and
-// every tag of the table has a signature that names it.
+// every tag of the table has a signature that names it. Loading into a table
+// that is already filled is refused without a loss.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "tests/loaded_tags.h"
 
@@ -31,6 +35,18 @@ TEST_F(CataloguesTest, SignaturesAndTagsNameEachOther) {
   for (const auto& entry : tags_) {
     EXPECT_EQ(named.count(entry.first), 1u) << entry.second->name << " has no signature";
   }
+}
+
+// Refused, the tag table keeps its tags, and the signature list keeps what it
+// held rather than being freed with what was appended to it.
+TEST_F(CataloguesTest, LoadingIntoAFilledTagTableIsRefused) {
+  const std::map<int, Vantle::Tag*> tags = tags_;
+  const std::vector<Vantle::Signature*> signatures = signatures_;
+  EXPECT_THROW(Vantle::LoadTags(tags_), std::invalid_argument);
+  EXPECT_EQ(tags_, tags);
+  EXPECT_THROW(Vantle::LoadCatalogues(signatures_, tags_), std::invalid_argument);
+  EXPECT_EQ(signatures_, signatures);
+  EXPECT_EQ(tags_, tags);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "vantle/data/catalogues.h"
 
+#include <cstddef>
+
 namespace Vantle {
 
 void LoadCatalogues(std::vector<Signature*>& signatures, std::map<int, Tag*>& tags) {
+  const std::size_t held = signatures.size();
   LoadSignatures(signatures);
   try {
     LoadTags(tags);
   } catch (...) {
-    FreeSignatures(signatures);
+    // Only the signatures appended here; shrinking allocates nothing.
+    for (std::size_t i = held; i < signatures.size(); ++i) delete signatures[i];
+    signatures.resize(held);
     throw;
   }
 }

@@ -30,15 +30,18 @@ void LoadSignatures(std::vector<Signature*>& signatures);
 void FreeSignatures(std::vector<Signature*>& signatures);
 
 // Stores a new tag, with its known variables, in the empty `tags` under each
-// tag id of the tag table. Defined in tags.cc.
+// tag id of the tag table. A `tags` that is not empty is refused in every
+// build: std::invalid_argument is thrown before anything is built, and the map
+// and its tags are left as they were. Defined in tags.cc.
 void LoadTags(std::map<int, Tag*>& tags);
 
 // Deletes every tag in `tags` (and so its variables) and empties the map.
 void FreeTags(std::map<int, Tag*>& tags);
 
-// Builds both catalogues into the empty `signatures` and `tags`: first the
-// signatures, then the tags. When building the tags fails, the signatures are
-// freed as well, so both containers are empty again.
+// Builds both catalogues: first the signatures, appended to `signatures`, then
+// the tags, into `tags`, which must be empty (see LoadTags). When building the
+// tags fails, or is refused, the signatures appended here are freed again, so
+// both containers hold what they held before.
 void LoadCatalogues(std::vector<Signature*>& signatures, std::map<int, Tag*>& tags);
 
 // Frees both catalogues, the tags first, and empties both containers.

@@ -1,5 +1,6 @@
 // The tag table: every tag the module knows, by id, with its known variables.
 #include <memory>
+#include <stdexcept>
 
 #include "vantle/data/catalogues.h"
 #include "vantle/data/known_variables.h"
@@ -139,6 +140,8 @@ const TagRow kTags[] = {
 }  // namespace data
 
 void LoadTags(std::map<int, Tag*>& tags) {
+  // Storing into a filled map would drop the tags it holds (and leak them).
+  if (!tags.empty()) throw std::invalid_argument("LoadTags: the tag map is not empty");
   // Built apart first, so that running out of memory frees every tag made so
   // far (and its variables) and leaves `tags` untouched. A tag id listed twice
   // keeps its first row; the table's count in the tests then shows it.
