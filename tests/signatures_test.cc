@@ -524,91 +524,96 @@ const std::vector<CatalogueCase>& Cases() {
 // Every vendor host a row is written for, with its rows, as a host their requests go to.
 struct VendorHost {
   const char* host;
+  // The end of `host` its rows' patterns spell out, from the first label they need
+  // on: "doubleclick.net" for "[^/]*doubleclick.net", all of "pixel.quantserve.com"
+  // for "pixel.quantserve.com/pixel". A "*" stands for a label they leave free
+  // between two they need, as in "googleads.*?doubleclick.net".
+  const char* pinned;
   std::vector<int> rows;
 };
 
 // In the order the catalogue first names each host.
 const std::vector<VendorHost>& VendorHosts() {
   static const std::vector<VendorHost> hosts = {
-      {"counter.hitslink.com", {5}},
-      {"stat.onestat.com", {6}},
-      {"pixel.quantserve.com", {7, 8}},
-      {"secure-us.imrworldwide.com", {9, 31, 32, 33}},
-      {"b.scorecardresearch.com", {10, 11, 41}},
-      {"ad.doubleclick.net", {12, 14, 28, 132}},
-      {"www.google.com", {13}},
-      {"at.atwola.com", {15}},
-      {"ads.yahoo.com", {16}},
-      {"pagead2.googlesyndication.com", {20}},
-      {"data.coremetrics.com", {24}},
-      {"www.googleadservices.com", {29}},
-      {"clicks.touchclarity.com", {34}},
-      {"bs.serving-sys.com", {35}},
-      {"view.atdmt.com", {36}},
-      {"ots.optimize.webtrends.com", {37}},
-      {"www.unicaondemand.com", {38}},
-      {"g1.v.fwmrm.net", {40}},
-      {"au.effectivemeasure.net", {42}},
-      {"nexus.ensighten.com", {44, 45, 46}},
-      {"s.thebrighttag.com", {47}},
-      {"rpt.merkleinc.com", {49}},
-      {"tt.channelintelligence.com", {50, 51, 52}},
-      {"res.levexis.com", {53}},
-      {"tracker.marinsoftware.com", {54}},
-      {"www.bizographics.com", {55}},
-      {"s1234.t.eloqua.com", {56}},
-      {"pubads.g.doubleclick.net", {57}},
-      {"ping.crowdscience.com", {59}},
-      {"www.woopra-ns.com", {60}},
-      {"rec.foreseeresults.com", {62}},
-      {"log3.optimizely.com", {63}},
-      {"www.etracker.de", {64}},
-      {"track.ignitionone.com", {65}},
-      {"c.supertag.com", {66}},
-      {"nl.sitestat.com", {68}},
-      {"www.econda-monitor.de", {69}},
-      {"ict.infinity-tracking.net", {70}},
-      {"track.adform.net", {72}},
-      {"stats.qubitproducts.com", {74}},
-      {"www.mongoosemetrics.com", {75}},
-      {"r.turn.com", {76}},
-      {"trk.kissmetrics.com", {77}},
-      {"s.clicktale.net", {78}},
-      {"cdnssl.clicktale.net", {79}},
-      {"www.i2a.cc", {80, 91}},
-      {"123-abc-456.mktoresp.com", {81}},
-      {"acme01.webtrekk.net", {82}},
-      {"ads.ionicmedia.com", {83}},
-      {"c.supert.ag", {84}},
-      {"acme.metriweb.be", {86}},
-      {"listener.fabric.com", {88}},
-      {"dev.visualwebsiteoptimizer.com", {89}},
-      {"www.googletagmanager.com", {90}},
-      {"www.facebook.com", {92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103}},
-      {"apis.google.com", {104}},
-      {"platform.twitter.com", {106, 107, 108, 109}},
-      {"platform.linkedin.com", {110}},
-      {"l.sharethis.com", {111}},
-      {"platform.stumbleupon.com", {112}},
-      {"www.reddit.com", {113, 114, 115, 116}},
-      {"platform.tumblr.com", {117, 118}},
-      {"delicious.com", {119}},
-      {"s7.addthis.com", {120}},
-      {"www.adobetag.com", {121}},
-      {"ping.chartbeat.net", {122}},
-      {"1234-ct.c3tag.com", {123}},
-      {"ana.anametrix.com", {124}},
-      {"tags.tiqcdn.com", {125}},
-      {"media.richrelevance.com", {126}},
-      {"www.google-analytics.com", {128}},
-      {"googleads.g.doubleclick.net", {130, 131}},
-      {"cdn.tagcommander.com", {133}},
-      {"js.dmtry.com", {134}},
-      {"log.dmtry.com", {135}},
-      {"i.iperceptions.com", {136}},
-      {"ips-invite.iperceptions.com", {137}},
-      {"ips-invite.x.iperceptions.com", {138}},
-      {"cdns.gigya.com", {139}},
+      {"counter.hitslink.com", "counter.hitslink.com", {5}},
+      {"stat.onestat.com", "stat.onestat.com", {6}},
+      {"pixel.quantserve.com", "pixel.quantserve.com", {7, 8}},
+      {"secure-us.imrworldwide.com", "imrworldwide.com", {9, 31, 32, 33}},
+      {"b.scorecardresearch.com", "scorecardresearch.com", {10, 11, 41}},
+      {"ad.doubleclick.net", "doubleclick.net", {12, 14, 28, 132}},
+      {"www.google.com", "www.google.com", {13}},
+      {"at.atwola.com", "at.atwola.com", {15}},
+      {"ads.yahoo.com", "ads.yahoo.com", {16}},
+      {"pagead2.googlesyndication.com", "googlesyndication.com", {20}},
+      {"data.coremetrics.com", "data.coremetrics.com", {24}},
+      {"www.googleadservices.com", "googleadservices.com", {29}},
+      {"clicks.touchclarity.com", "clicks.touchclarity.com", {34}},
+      {"bs.serving-sys.com", "bs.serving-sys.com", {35}},
+      {"view.atdmt.com", "atdmt.com", {36}},
+      {"ots.optimize.webtrends.com", "ots.optimize.webtrends.com", {37}},
+      {"www.unicaondemand.com", "unicaondemand.com", {38}},
+      {"g1.v.fwmrm.net", "g1.v.fwmrm.net", {40}},
+      {"au.effectivemeasure.net", "effectivemeasure.net", {42}},
+      {"nexus.ensighten.com", "nexus.ensighten.com", {44, 45, 46}},
+      {"s.thebrighttag.com", "s.thebrighttag.com", {47}},
+      {"rpt.merkleinc.com", "rpt.merkleinc.com", {49}},
+      {"tt.channelintelligence.com", "channelintelligence.com", {50, 51, 52}},
+      {"res.levexis.com", "levexis.com", {53}},
+      {"tracker.marinsoftware.com", "tracker.marinsoftware.com", {54}},
+      {"www.bizographics.com", "bizographics.com", {55}},
+      {"s1234.t.eloqua.com", "eloqua.com", {56}},
+      {"pubads.g.doubleclick.net", "pubads.g.doubleclick.net", {57}},
+      {"ping.crowdscience.com", "ping.crowdscience.com", {59}},
+      {"www.woopra-ns.com", "woopra-ns.com", {60}},
+      {"rec.foreseeresults.com", "rec.foreseeresults.com", {62}},
+      {"log3.optimizely.com", "log3.optimizely.com", {63}},
+      {"www.etracker.de", "etracker.de", {64}},
+      {"track.ignitionone.com", "track.ignitionone.com", {65}},
+      {"c.supertag.com", "supertag.com", {66}},
+      {"nl.sitestat.com", "sitestat.com", {68}},
+      {"www.econda-monitor.de", "econda-monitor.de", {69}},
+      {"ict.infinity-tracking.net", "infinity-tracking.net", {70}},
+      {"track.adform.net", "track.adform.net", {72}},
+      {"stats.qubitproducts.com", "stats.qubitproducts.com", {74}},
+      {"www.mongoosemetrics.com", "mongoosemetrics.com", {75}},
+      {"r.turn.com", "r.turn.com", {76}},
+      {"trk.kissmetrics.com", "trk.kissmetrics.com", {77}},
+      {"s.clicktale.net", "s.clicktale.net", {78}},
+      {"cdnssl.clicktale.net", "cdnssl.clicktale.net", {79}},
+      {"www.i2a.cc", "i2a.cc", {80, 91}},
+      {"123-abc-456.mktoresp.com", "mktoresp.com", {81}},
+      {"acme01.webtrekk.net", "webtrekk.net", {82}},
+      {"ads.ionicmedia.com", "ads.ionicmedia.com", {83}},
+      {"c.supert.ag", "supert.ag", {84}},
+      {"acme.metriweb.be", "metriweb.be", {86}},
+      {"listener.fabric.com", "listener.fabric.com", {88}},
+      {"dev.visualwebsiteoptimizer.com", "visualwebsiteoptimizer.com", {89}},
+      {"www.googletagmanager.com", "www.googletagmanager.com", {90}},
+      {"www.facebook.com", "facebook.com", {92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103}},
+      {"apis.google.com", "apis.google.com", {104}},
+      {"platform.twitter.com", "twitter.com", {106, 107, 108, 109}},
+      {"platform.linkedin.com", "linkedin.com", {110}},
+      {"l.sharethis.com", "sharethis.com", {111}},
+      {"platform.stumbleupon.com", "stumbleupon.com", {112}},
+      {"www.reddit.com", "reddit.com", {113, 114, 115, 116}},
+      {"platform.tumblr.com", "tumblr.com", {117, 118}},
+      {"delicious.com", "delicious.com", {119}},
+      {"s7.addthis.com", "addthis.com", {120}},
+      {"www.adobetag.com", "adobetag.com", {121}},
+      {"ping.chartbeat.net", "ping.chartbeat.net", {122}},
+      {"1234-ct.c3tag.com", "c3tag.com", {123}},
+      {"ana.anametrix.com", "anametrix.com", {124}},
+      {"tags.tiqcdn.com", "tiqcdn.com", {125}},
+      {"media.richrelevance.com", "richrelevance.com", {126}},
+      {"www.google-analytics.com", "google-analytics.com", {128}},
+      {"googleads.g.doubleclick.net", "googleads.*.doubleclick.net", {130, 131}},
+      {"cdn.tagcommander.com", "cdn.tagcommander.com", {133}},
+      {"js.dmtry.com", "js.dmtry.com", {134}},
+      {"log.dmtry.com", "log.dmtry.com", {135}},
+      {"i.iperceptions.com", "i.iperceptions.com", {136}},
+      {"ips-invite.iperceptions.com", "ips-invite.iperceptions.com", {137}},
+      {"ips-invite.x.iperceptions.com", "ips-invite.x.iperceptions.com", {138}},
+      {"cdns.gigya.com", "cdns.gigya.com", {139}},
   };
   return hosts;
 }
@@ -619,12 +624,23 @@ std::string OnHost(const std::string& url, const std::string& host) {
   return url.substr(0, start) + host + url.substr(url.find('/', start));
 }
 
-// `host` under another registered name: "counter.hitslink.com" becomes "counter.example.com".
-std::string UnderAnotherName(std::string host) {
-  size_t top_level = host.rfind('.');
-  size_t name = host.rfind('.', top_level - 1);
-  name = name == std::string::npos ? 0 : name + 1;
-  return host.replace(name, top_level - name, "example");
+// The dot-separated labels of `host`.
+std::vector<std::string> Labels(const std::string& host) {
+  std::vector<std::string> labels;
+  for (size_t start = 0;;) {
+    size_t dot = host.find('.', start);
+    labels.push_back(host.substr(start, dot - start));
+    if (dot == std::string::npos) return labels;
+    start = dot + 1;
+  }
+}
+
+// `labels` joined back into a host, with the one at `index` replaced by `label`.
+std::string WithLabel(std::vector<std::string> labels, size_t index, const std::string& label) {
+  labels[index] = label;
+  std::string host = labels[0];
+  for (size_t i = 1; i < labels.size(); ++i) host += "." + labels[i];
+  return host;
 }
 
 class SignatureCatalogueTest : public ::testing::Test {
@@ -831,12 +847,29 @@ TEST_F(SignatureCatalogueTest, EveryTagHasItsRows) {
 
 // A row written for a vendor takes that vendor's requests, and the same request
 // sent to another registered name no longer: its host is neither mistyped nor missing.
+// Neither is a leading label it spells out: with that label swapped for another the
+// request is no longer the row's, while swapping a label it leaves free changes nothing.
 TEST_F(SignatureCatalogueTest, VendorRowsClaimTheirVendorsHostOnly) {
   std::set<int> seen;
   for (const VendorHost& vendor : VendorHosts()) {
-    const std::string elsewhere = UnderAnotherName(vendor.host);
+    SCOPED_TRACE(vendor.host);
+    const std::vector<std::string> labels = Labels(vendor.host);
+    // Under another registered name: "counter.hitslink.com" becomes "counter.example.com".
+    const std::string elsewhere = WithLabel(labels, labels.size() - 2, "example");
+    const std::vector<std::string> pinned = Labels(vendor.pinned);
+    ASSERT_GE(pinned.size(), 2u) << "the registered name is always spelled out";
+    ASSERT_LE(pinned.size(), labels.size());
+    const size_t first_pinned = labels.size() - pinned.size();
+    for (size_t i = 0; i < pinned.size(); ++i) {
+      if (pinned[i] != "*") {
+        ASSERT_EQ(pinned[i], labels[first_pinned + i]) << vendor.pinned;
+      }
+    }
+    auto needs = [&](size_t label) {
+      return label >= first_pinned && pinned[label - first_pinned] != "*";
+    };
     for (int row : vendor.rows) {
-      SCOPED_TRACE(std::string(vendor.host) + ", row " + std::to_string(row));
+      SCOPED_TRACE("row " + std::to_string(row));
       EXPECT_TRUE(seen.insert(row).second) << "row listed under two hosts";
       Vantle::Signature* sig = sigs_[row];
       auto matching = std::find_if(Cases().begin(), Cases().end(),
@@ -844,6 +877,13 @@ TEST_F(SignatureCatalogueTest, VendorRowsClaimTheirVendorsHostOnly) {
       ASSERT_NE(matching, Cases().end()) << "no request in the table matches this row";
       EXPECT_TRUE(sig->Matches(OnHost(matching->url, vendor.host)));
       EXPECT_FALSE(sig->Matches(OnHost(matching->url, elsewhere))) << "on " << elsewhere;
+      // Each label in front of the registered name, in turn.
+      for (size_t label = 0; label + 2 < labels.size(); ++label) {
+        const std::string swapped = WithLabel(labels, label, "example");
+        EXPECT_EQ(sig->Matches(OnHost(matching->url, swapped)), !needs(label))
+            << "on " << swapped << ": \"" << labels[label] << "\" is "
+            << (needs(label) ? "spelled out" : "left free") << " in \"" << vendor.pinned << "\"";
+      }
     }
   }
 }
