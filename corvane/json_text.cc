@@ -177,8 +177,10 @@ class TextReader {
   }
 
   // A number is the longest run of digits and ".eE+-". Without any of ".eE+"
-  // and with a "-" at most in front it is read digit by digit as an integer,
-  // unless it grows too long for 32 bits; every other number is a real.
+  // and with a "-" at most in front it is read digit by digit as an integer
+  // while what was read stays below 429496729 (214748364 after a "-"), so that
+  // 4294967290 and above, and -2147483640 and below, are reals, as is every
+  // other number.
   bool ReadNumber(Json::Value& value) {
     const char* start = pos_;
     while (pos_ != end_ && IsNumberByte(*pos_)) ++pos_;

@@ -6,8 +6,14 @@
 
 #include <string>
 
-// Reads one message text into a value. On a malformed text the value keeps what
-// was read before the error; the verdict says whether the text was well formed.
+// Reads one message text into a value: the first value of the text, after any
+// blanks and comments; whatever follows it is ignored. On an error, reading
+// stops there: the members and elements read so far are kept, the value being
+// read is null (a member whose name or colon failed is left out), the rest of
+// the text is lost, and an empty text gives null. Arrays and objects nest at
+// most 1000 deep; a deeper one is such an error. The verdict is true when a
+// whole first value was read. Comments are always skipped: `collect_comments`
+// changes nothing.
 class JsonTextReader {
  public:
   bool parse(const std::string& text, Json::Value& root, bool collect_comments = true);

@@ -22,13 +22,20 @@ class RegexMatcherInstance : public pp::Instance {
   ~RegexMatcherInstance() override;
 
   // Reads one message (a JSON text) and posts at most one reply before it
-  // returns. A "match" whose "url" a signature matches gets the request back,
-  // written anew; a "parse" whose "url" a signature matches gets the request
-  // with the tag, its decoded variables and the account added. Anything else,
-  // malformed or outside the protocol (a root that is not an object; a "type",
-  // "url" or "requestBody" that is a number, array or object; a "variables"
-  // that is neither null nor an array when sections are to be added), gets no
-  // reply. Messages leave the instance unchanged.
+  // returns. The message is the value the reader keeps of the text (see
+  // JsonTextReader): a text cut short, or with more after its value, is taken as
+  // what was read of it, and an empty or unreadable text as an empty object. A
+  // "match" whose "url" a signature matches gets the request back, written anew;
+  // a "parse" whose "url" a signature matches gets the request with the tag, its
+  // decoded sections appended to "variables", and the account added: the account
+  // group's text when not empty, else the value of the last entry, in byte order
+  // of display key, of an account section whose display key matches
+  // kAccountLabelPattern (the request's own "account" stays when neither is
+  // found). No reply goes to a root that is not an object; a "type" other than
+  // "match" or "parse"; a "url" that is a number, array or object, or that no
+  // signature matches; and, for "parse", a "requestBody" that is a number, array
+  // or object, or a "variables" that is neither null nor an array when sections
+  // are to be added. Messages leave the instance unchanged.
   void HandleMessage(const pp::Var& var_message) override;
 
  private:

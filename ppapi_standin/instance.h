@@ -1,5 +1,7 @@
 // The plug-in instance base class: the hooks a module's instance may override,
 // and PostMessage, which hands a reply to whatever the run time has installed.
+// Of the hooks, the host program calls only HandleMessage; Init and the others
+// are never called here.
 #ifndef PPAPI_STANDIN_INSTANCE_H_
 #define PPAPI_STANDIN_INSTANCE_H_
 

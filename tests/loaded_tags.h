@@ -148,8 +148,8 @@ class LoadedTagsTest : public ::testing::Test {
     return total;
   }
 
-  // The keys a request's account is read from: filed under "Account" with a display key that
-  // starts with "Account".
+  // The known keys a request's account can be read from: filed under "Account" with a display
+  // key that starts with "Account".
   std::set<std::string> AccountSuppliers(int tag_id) const {
     std::set<std::string> keys;
     if (const Vantle::Tag* tag = TagAt(tag_id)) {

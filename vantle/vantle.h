@@ -8,8 +8,10 @@
 // needs freeing: results are values, except the signature pointer of
 // GetMatchingSignature, which is borrowed from the list it was found in.
 //
-// Nothing here keeps state between calls, throws an exception of its own or
-// reports an error: a missing result comes back as false or as an empty value.
+// Nothing here keeps state between calls or throws an exception of its own: a
+// missing result comes back as false or as an empty value. The one thing ever
+// printed is RE2's own error line on standard error for a pattern or delimiter
+// that does not compile (see Signature); every built-in one compiles.
 #ifndef VANTLE_VANTLE_H_
 #define VANTLE_VANTLE_H_
 
@@ -27,8 +29,9 @@ namespace Vantle {
 // reads its sections (the parse reply).
 //
 // A capture group named kAccountGroup (in any mix of case) is the account the
-// request was sent for: its whole text, uncut, becomes the entry kAccountEntry
-// of the section kAccountNameSection.
+// request was sent for: when the signature decodes at all (its delimiter is not
+// empty), the group's whole text, uncut, becomes the entry kAccountEntry of the
+// section kAccountNameSection.
 inline constexpr char kAccountGroup[] = "account";
 inline constexpr char kAccountNameSection[] = "account_name";
 inline constexpr char kAccountEntry[] = "account";
@@ -52,12 +55,14 @@ inline constexpr char kAccountLabelPattern[] = "Account.*";
 class Signature {
  public:
   // Compiles `pattern` with RE2's default options. A pattern that does not
-  // compile is not reported: the signature then matches no URL and extracts no
-  // group. `delimiter` is kept as given; empty means the signature only
-  // identifies its tag and nothing of a request is decoded. `groups` is cut at
-  // every "," with nothing trimmed ("a, b" names "a" and " b"); the empty text
-  // gives one empty name. The number of names is not checked against the
-  // pattern's capturing groups: decoding pairs them by position.
+  // compile makes RE2 print an error line on standard error here, and again on
+  // every Matches call; the signature then matches no URL and ExtractGroups
+  // gives no group (and prints nothing). `delimiter` is kept as given; empty
+  // means the signature only identifies its tag and nothing of a request is
+  // decoded. `groups` is cut at every "," with nothing trimmed ("a, b" names
+  // "a" and " b"); the empty text gives one empty name. The number of names is
+  // not checked against the pattern's capturing groups: decoding pairs them by
+  // position.
   Signature(int tag_id, std::string pattern, std::string delimiter, std::string groups);
   ~Signature();
   Signature(const Signature&) = delete;
@@ -153,11 +158,13 @@ bool RequestIsTag(const std::vector<Signature*>& sigs, const std::string& url);
 //
 // Nothing is decoded (no sections) when the signature's delimiter is empty.
 // Otherwise the groups are the signature's group texts, named by its group
-// names at the same position, then a non-empty body as one more group named
-// kBodyGroup. An account group (see kAccountGroup) is filed whole. Every other
-// group is cut into items at the delimiter (SplitGroupIntoPairs), each item
-// into key and value (SplitKeyValuePair), and each item is filed under a
-// display key in the group's current section:
+// names at the same position (a text without a name there is unnamed), then a
+// non-empty body as one more group: named kBodyGroup, or by the first group
+// name left over when the signature has more names than texts. An account group
+// (see kAccountGroup) is filed whole. Every other group is cut into items at
+// the delimiter (SplitGroupIntoPairs), each item into key and value
+// (SplitKeyValuePair), and each item is filed under a display key in the
+// group's current section:
 //  - the current section starts as the group's name, lower-cased, and starts
 //    afresh with every group, the body group included;
 //  - a key the tag knows (exact bytes, case included) is shown under its
@@ -173,7 +180,8 @@ std::vector<VariableSection> GetVariableData(
 
 // The items of `group`: when the compiled `delimiter` matches anywhere in it,
 // `group` cut with split() at the delimiter's pattern text taken literally;
-// otherwise `group` whole, as the single item. Never empty.
+// otherwise `group` whole, as the single item. Never empty. A delimiter that
+// did not compile never matches (RE2 prints an error line for each call).
 std::vector<std::string> SplitGroupIntoPairs(const std::string& group, const re2::RE2& delimiter);
 
 // Key and value of an item: the text before the first "=" and the text between

@@ -61,8 +61,8 @@ void AddKnownVariables(TagsInTheMaking& tags, int tag_id, const KnownVariable (&
 void AddAdStreamToSearchRevVariables(TagsInTheMaking& tags);
 void AddAnametrixVariables(TagsInTheMaking& tags);
 void AddAolToAdwordsVariables(TagsInTheMaking& tags);
-void AddCoremetricsVariables(TagsInTheMaking& tags);
 void AddAnalyticsToHitsLinkVariables(TagsInTheMaking& tags);
+void AddCoremetricsVariables(TagsInTheMaking& tags);
 void AddNetInsightToWebtrekkVariables(TagsInTheMaking& tags);
 void AddWebtrendsToYahooAdVariables(TagsInTheMaking& tags);
 

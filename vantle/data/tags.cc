@@ -152,8 +152,8 @@ void LoadTags(std::map<int, Tag*>& tags) {
   data::AddAdStreamToSearchRevVariables(built);
   data::AddAnametrixVariables(built);
   data::AddAolToAdwordsVariables(built);
-  data::AddCoremetricsVariables(built);
   data::AddAnalyticsToHitsLinkVariables(built);
+  data::AddCoremetricsVariables(built);
   data::AddNetInsightToWebtrekkVariables(built);
   data::AddWebtrendsToYahooAdVariables(built);
 

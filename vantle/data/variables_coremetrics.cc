@@ -104,9 +104,7 @@ const KnownVariable kIbmCoremetrics[] = {
 
 }  // namespace
 
-void AddCoremetricsVariables(TagsInTheMaking& tags) {
-  AddKnownVariables(tags, 5, kIbmCoremetrics);
-}
+void AddCoremetricsVariables(TagsInTheMaking& tags) { AddKnownVariables(tags, 5, kIbmCoremetrics); }
 
 }  // namespace data
 }  // namespace Vantle
