@@ -4,9 +4,10 @@
 //
 // Usage: corvane_x86_64 [FILE...]   (standard input when no file is named)
 //
-// A message whose handling fails (memory runs out, say) gets no reply; the
-// failure is reported on standard error with the input and line it came from,
-// and the next message is delivered as usual. An input that cannot be read is
+// A message whose handling fails (memory runs out, say), or whose line is too
+// long to store (the rest of that line is skipped), gets no reply; the failure
+// is reported on standard error with the input and line it came from, and the
+// next message is delivered as usual. An input that cannot be read is
 // reported and skipped. When replies can no longer be written (closed pipe,
 // full device) that is reported and nothing further is read. The exit status is
 // 0 when every input was read, every message handled and every reply written,
