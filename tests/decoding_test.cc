@@ -172,6 +172,20 @@ TEST(DecodingTest, LaterAccountGroupWinsAndEmptyAccountIsKept) {
             (std::vector<std::pair<std::string, Entries>>{{"account_name", {{"account", ""}}}}));
 }
 
+// Texts and names pair by position: a text beyond the names is unnamed, and a
+// body after fewer texts than names takes the first name left over.
+TEST(DecodingTest, TextsAndNamesPairByPosition) {
+  auto tag = MakeTag({});
+  Signature fewer_names(1, "/([^/]*)/([^/]*)/", "&", "version");
+  EXPECT_EQ(Decode(fewer_names, *tag, "/a=1/b=2/"),
+            (std::vector<std::pair<std::string, Entries>>{{"Variables", {{"b", "2"}}},
+                                                          {"version", {{"a", "1"}}}}));
+  Signature more_names(1, "/([^/]*)/", "&", "version,extra");
+  EXPECT_EQ(Decode(more_names, *tag, "/a=1/", "b=2"),
+            (std::vector<std::pair<std::string, Entries>>{{"extra", {{"b", "2"}}},
+                                                          {"version", {{"a", "1"}}}}));
+}
+
 TEST(DecodingTest, EmptyDelimiterDecodesNothing) {
   auto tag = MakeTag({{"a", "A", "S"}});
   Signature sig(1, "/t/(.*)", "", "account");

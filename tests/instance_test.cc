@@ -19,6 +19,9 @@ TEST_F(InstanceTest, MatchEchoesTheRequestWrittenAnew) {
   EXPECT_EQ(Send(R"(/* probe */ {"url":"/__utm.gif?a=1","type":"match"})"), Replies{kGoodReply});
   EXPECT_EQ(Send(R"({"type":"match","url":"/__utm.gif?a=1")"), Replies{kGoodReply});
   EXPECT_EQ(Send(std::string(kGoodMatch) + " trailing junk"), Replies{kGoodReply});
+  // A match does not read the body, whatever it is.
+  EXPECT_EQ(Send(R"({"type":"match","url":"/__utm.gif?a=1","requestBody":5})"),
+            Replies{"{\"requestBody\":5,\"type\":\"match\",\"url\":\"/__utm.gif?a=1\"}\n"});
 }
 
 // Each message gets no reply, and the next well-formed one is still answered.

@@ -48,6 +48,21 @@ TEST_F(ParseReplyTest, RepliesAsTheProtocolWritesThem) {
        R"json("url":"/__utm.gif?utmac=UA-1-1","variables":[{"category":"Account",)json"
        R"json("variables":[{"value":"UA-2-2","variable":"Account (utmac)"},{"value":"5",)json"
        R"json("variable":"Unique Id (utmn)"}]}]})json"},
+      // Of the entries labelled Account, the last in byte order gives the account,
+      // an unknown key in the Account section included.
+      {R"json({"type":"parse","url":"/__utm.gif?utmac=UA-1&AccountX=last&Account=first"})json",
+       R"json({"account":"last","category":"Analytics","name":"Google Analytics","tag":4,)json"
+       R"json("type":"parse","url":"/__utm.gif?utmac=UA-1&AccountX=last&Account=first",)json"
+       R"json("variables":[{"category":"Account","variables":[{"value":"first",)json"
+       R"json("variable":"Account"},{"value":"UA-1","variable":"Account (utmac)"},)json"
+       R"json({"value":"last","variable":"AccountX"}]}]})json"},
+      // An empty account group gives no account.
+      {R"json({"type":"parse",)json"
+       R"json("url":"https://nexus.ensighten.com//serverComponent.php?namespace=B"})json",
+       R"json({"category":"Tag Management","name":"Ensighten","tag":42,"type":"parse",)json"
+       R"json("url":"https://nexus.ensighten.com//serverComponent.php?namespace=B",)json"
+       R"json("variables":[{"category":"Variables","variables":[{"value":"B",)json"
+       R"json("variable":"namespace"}]}]})json"},
       // The request's own members: variables kept first, tag/name/category replaced.
       {R"json({"type":"parse","url":"/__utm.gif?utmdt=T","variables":["keep"],"tag":"x",)json"
        R"json("name":1,"category":null,"account":"mine"})json",
