@@ -1,5 +1,6 @@
 #include "corvane/regex_matcher_instance.h"
 
+#include <new>
 #include <string>
 
 #include "vantle/data/catalogues.h"
@@ -30,6 +31,17 @@ RegexMatcherInstance::RegexMatcherInstance(PP_Instance instance) : pp::Instance(
 RegexMatcherInstance::~RegexMatcherInstance() { Vantle::FreeCatalogues(signatures_, tags_); }
 
 void RegexMatcherInstance::HandleMessage(const pp::Var& var_message) {
+  try {
+    Answer(var_message);
+  } catch (const Json::RuntimeError&) {
+    // JsonCpp throws this, not std::bad_alloc, when it cannot allocate a
+    // string's buffer. Its other RuntimeErrors come from its readers, writer
+    // builders, paths and iterator conversion, none of which is used here.
+    throw std::bad_alloc();
+  }
+}
+
+void RegexMatcherInstance::Answer(const pp::Var& var_message) {
   Json::Value incoming;
   reader_.parse(var_message.AsString(), incoming, true);
   if (incoming.isNull()) incoming = Json::Value(Json::objectValue);

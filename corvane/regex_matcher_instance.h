@@ -35,10 +35,13 @@ class RegexMatcherInstance : public pp::Instance {
   // "match" or "parse"; a "url" that is a number, array or object, or that no
   // signature matches; and, for "parse", a "requestBody" that is a number, array
   // or object, or a "variables" that is neither null nor an array when sections
-  // are to be added. Messages leave the instance unchanged.
+  // are to be added. Messages leave the instance unchanged. When memory runs
+  // out, also inside JsonCpp or RE2, std::bad_alloc propagates and nothing is
+  // posted.
   void HandleMessage(const pp::Var& var_message) override;
 
  private:
+  void Answer(const pp::Var& var_message);
   void MatchUrl(const Json::Value& url_data);
   void ParseTagRequest(const Json::Value& tag_data);
 

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <utility>
@@ -43,6 +44,20 @@ void ReportMessage(const char* name, long number, const char* what) noexcept {
 // What a failure is called on standard error.
 const char* Reason(const std::exception& e) noexcept {
   return dynamic_cast<const std::bad_alloc*>(&e) ? "out of memory" : e.what();
+}
+
+// RE2 builds parts of a pattern on first use, inside std::call_once, which is
+// the C library's pthread_once. When memory runs out there, the exception
+// unwinds through pthread_once, and the C library loads its unwinder
+// (libgcc_s) on the first such unwinding. If that load runs out of memory too,
+// the C library aborts the program, and every message after is lost. Throwing
+// once through std::call_once here, before any message, loads it for good.
+void LoadUnwinder() {
+  std::once_flag once;
+  try {
+    std::call_once(once, [] { throw 0; });
+  } catch (int) {
+  }
 }
 
 // Writes posted messages to standard output, each flushed at once. After the
@@ -155,6 +170,7 @@ int main(int argc, char** argv) {
   const PP_Instance kInstanceId = 1;
   if (argc > 0 && argv[0][0] != '\0') program_name = argv[0];
 
+  LoadUnwinder();
   ReplyWriter replies;
   pp::SetMessageReceiver(
       [&replies](PP_Instance, const pp::Var& message) { replies.Write(message.AsString()); });

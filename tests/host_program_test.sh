@@ -103,5 +103,52 @@ if [ "$memory_limits" -ne 0 ]; then
   cmp "$work/want" "$work/out"
   printf '%s: %s:%d: out of memory; the message got no reply\n' \
     "$program" "$work/huge" 2 "$program" "$work/huge" 4 | cmp - "$work/err"
+
+  # Memory running out anywhere while a message is handled, inside RE2 or
+  # JsonCpp too, costs that message alone. Once the program starts at all, each
+  # run under a tighter address-space limit still ends by itself, every message
+  # gets its usual reply or a report that it ran out of memory, and all else on
+  # standard error is RE2's own diagnostics.
+  messages=$(dirname "$0")/../examples/messages.jsonl
+  count=$(wc -l < "$messages")
+  i=1
+  while [ "$i" -le "$count" ]; do
+    sed -n "${i}p" "$messages" | "$program" > "$work/reply.$i"
+    i=$((i + 1))
+  done
+  limited() {
+    status=0
+    sh -c 'ulimit -v "$1" && exec "$2" "$3"' sh "$1" "$program" "$messages" \
+      > "$work/out" 2> "$work/err" || status=$?
+  }
+  # The smallest limit, in 64 KB steps, at which a message is delivered.
+  limit=1024
+  while limited "$limit"; [ "$status" -gt 1 ] || grep -q ": start: " "$work/err"; do
+    limit=$((limit + 64))
+    test "$limit" -le 262144 || fail "the program never started"
+  done
+  reporting_runs=0
+  top=$((limit + 2048))
+  while [ "$limit" -le "$top" ]; do
+    limited "$limit"
+    test "$status" -le 1 || fail "under ulimit -v $limit the program ended with status $status"
+    : > "$work/want"
+    i=1
+    while [ "$i" -le "$count" ]; do
+      if ! grep -qxF "$program: $messages:$i: out of memory; the message got no reply" \
+          "$work/err"; then
+        cat "$work/reply.$i" >> "$work/want"
+      fi
+      i=$((i + 1))
+    done
+    cmp "$work/want" "$work/out" || fail "under ulimit -v $limit a reply was lost or changed"
+    if grep -vxE "$program: $messages:[0-9]+: out of memory; the message got no reply" \
+        "$work/err" | grep -vE '^(\./)?re2/[^:]+:[0-9]+: '; then
+      fail "under ulimit -v $limit standard error held the lines above"
+    fi
+    if [ -s "$work/err" ]; then reporting_runs=$((reporting_runs + 1)); fi
+    limit=$((limit + 8))
+  done
+  test "$reporting_runs" -gt 0 || fail "no limit swept made a message run out of memory"
 fi
 echo ok
