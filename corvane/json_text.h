@@ -11,8 +11,14 @@
 // stops there: the members and elements read so far are kept, the value being
 // read is null (a member whose name or colon failed is left out), the rest of
 // the text is lost, and an empty text gives null. Arrays and objects nest at
-// most 1000 deep; a deeper one is such an error. The verdict is true when a
-// whole first value was read. Comments are always skipped: `collect_comments`
+// most 1000 deep; a deeper one is such an error. A number is the longest run
+// of digits and ".eE+-" that begins with a digit or "-": an integer when it is
+// only digits after an optional "-" ("01" is 1, a lone "-" is 0; a real from
+// 4294967290 up and from -2147483640 down), otherwise the real read from its
+// longest start that is a decimal number, the rest of the run dropped without
+// an error ("1.2.3" is 1.2, "1e" and "1-2" are 1.0); a run with no such start
+// ("--1") is an error. The verdict is true when a whole
+// first value was read. Comments are always skipped: `collect_comments`
 // changes nothing.
 class JsonTextReader {
  public:

@@ -66,6 +66,9 @@ TEST(JsonTextTest, ReadThenWrite) {
       {"1e400", "null", true},
       {"[-1e400,1]", "[null,1]", true},
       {"1.5.3", "1.50", true},  // the scan reads the longest leading number
+      {"1e", "1.0", true},
+      {"1-2", "1.0", true},
+      {R"({"a":1.2.3,"b":2})", R"({"a":1.20,"b":2})", true},  // the rest of the run is no error
       {"--1", "null", false},
       {"-e5", "null", false},
 

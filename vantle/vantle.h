@@ -9,9 +9,13 @@
 // GetMatchingSignature, which is borrowed from the list it was found in.
 //
 // Nothing here keeps state between calls or throws an exception of its own: a
-// missing result comes back as false or as an empty value. The one thing ever
-// printed is RE2's own error line on standard error for a pattern or delimiter
-// that does not compile (see Signature); every built-in one compiles.
+// missing result comes back as false or as an empty value. When memory runs
+// out, std::bad_alloc propagates (from AsJson, JsonCpp's Json::RuntimeError
+// may instead). Nothing here prints, but RE2 does, on standard error: its
+// error line for a pattern or delimiter that does not compile (see Signature;
+// every built-in one compiles), and, when memory runs out inside it,
+// diagnostic lines of its own, such as "./re2/walker-inl.h:149: Stack not
+// empty.".
 #ifndef VANTLE_VANTLE_H_
 #define VANTLE_VANTLE_H_
 
@@ -35,7 +39,8 @@ namespace Vantle {
 inline constexpr char kAccountGroup[] = "account";
 inline constexpr char kAccountNameSection[] = "account_name";
 inline constexpr char kAccountEntry[] = "account";
-// The request body is decoded as one more group, named kBodyGroup.
+// The name that joins a signature's group names for the request body, which
+// is decoded as one more group (GetVariableData says which group it names).
 inline constexpr char kBodyGroup[] = "variables";
 // Items whose current section is empty or kBodyGroup are filed under
 // kCatchAllSection.
@@ -157,14 +162,17 @@ bool RequestIsTag(const std::vector<Signature*>& sigs, const std::string& url);
 // its tag; neither is changed. A null `signature` or `tag` gives no sections.
 //
 // Nothing is decoded (no sections) when the signature's delimiter is empty.
-// Otherwise the groups are the signature's group texts, named by its group
-// names at the same position (a text without a name there is unnamed), then a
-// non-empty body as one more group: named kBodyGroup, or by the first group
-// name left over when the signature has more names than texts. An account group
-// (see kAccountGroup) is filed whole. Every other group is cut into items at
-// the delimiter (SplitGroupIntoPairs), each item into key and value
-// (SplitKeyValuePair), and each item is filed under a display key in the
-// group's current section:
+// Otherwise the groups are the signature's group texts, then a non-empty body
+// as one more group, with kBodyGroup joining the group names after the
+// signature's own; each group is named by the name at its position, or is
+// unnamed when there is none. So the body is named kBodyGroup when the signature has as
+// many names as texts, and by the first name left over when it has more; when
+// it has fewer, the first text without a name of its own is named kBodyGroup
+// and the body is unnamed (an unnamed group and one named kBodyGroup are filed
+// alike). An account group (see kAccountGroup) is filed whole. Every other
+// group is cut into items at the delimiter (SplitGroupIntoPairs), each item
+// into key and value (SplitKeyValuePair), and each item is filed under a
+// display key in the group's current section:
 //  - the current section starts as the group's name, lower-cased, and starts
 //    afresh with every group, the body group included;
 //  - a key the tag knows (exact bytes, case included) is shown under its
