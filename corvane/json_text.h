@@ -17,9 +17,8 @@
 // 4294967290 up and from -2147483640 down), otherwise the real read from its
 // longest start that is a decimal number, the rest of the run dropped without
 // an error ("1.2.3" is 1.2, "1e" and "1-2" are 1.0); a run with no such start
-// ("--1") is an error. The verdict is true when a whole
-// first value was read. Comments are always skipped: `collect_comments`
-// changes nothing.
+// ("--1") is an error. The verdict is true when a whole first value was read.
+// Comments are always skipped: `collect_comments` changes nothing.
 class JsonTextReader {
  public:
   bool parse(const std::string& text, Json::Value& root, bool collect_comments = true);

@@ -26,7 +26,8 @@ long live_blocks = 0;
 // While `watching`, allocations made directly by this program's own code (the
 // loaders and the containers they fill, not the libraries they call) are
 // counted, and the one numbered `fail_at` throws std::bad_alloc instead.
-// Allocations inside RE2 are left alone: it is not built to survive a throw.
+// Allocations inside RE2 are left alone: when one of them fails, RE2 may not
+// free all it had built.
 bool watching = false;
 long own_allocations = 0;
 long fail_at = 0;

@@ -11,9 +11,9 @@
 // Every loader either finishes or leaves the containers as they were: when
 // memory runs out part way, what it built so far is freed, no null entry is
 // left behind, and the std::bad_alloc propagates to the caller. That holds for
-// every allocation of the loaders themselves; RE2 is not built to survive an
-// allocation failing inside it while a pattern compiles, so that case is not
-// covered.
+// every allocation of the loaders themselves. An allocation failing inside RE2
+// while a pattern compiles propagates the same way, but RE2 may not free all
+// it had built for that pattern, so that case is not covered.
 #ifndef VANTLE_DATA_CATALOGUES_H_
 #define VANTLE_DATA_CATALOGUES_H_
 
